@@ -1,0 +1,143 @@
+#include "Convert.h"
+
+#include "RuntimeError.h"
+
+#include <QRegularExpression>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Convert {
+
+std::optional<double> ParseNumber(const QString &text)
+{
+    // strtod alone would also take "inf", "nan" and hexadecimal forms, which
+    // a student's input box must not.
+    static const QRegularExpression shape(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    if (!shape.match(text).hasMatch())
+        return std::nullopt;
+    const QByteArray bytes = text.trimmed().toLatin1();
+    errno = 0;
+    char *end = nullptr;
+    const double value = std::strtod(bytes.constData(), &end);
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
+}
+
+double CDbl(const QString &text)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    if (!shape.match(text).hasMatch())
+        throw RuntimeError(RuntimeError::TypeMismatch);
+    auto v = ParseNumber(text);
+    if (!v)
+        throw RuntimeError(RuntimeError::Overflow);
+    return *v;
+}
+
+float CSng(double value)
+{
+    if (std::isnan(value))
+        throw RuntimeError(RuntimeError::Overflow);
+    if (std::fabs(value) > static_cast<double>(FLT_MAX)) {
+        // Values a hair above the largest single still round down to it.
+        const float f = static_cast<float>(value);
+        if (std::isinf(f))
+            throw RuntimeError(RuntimeError::Overflow);
+        return f;
+    }
+    return static_cast<float>(value);
+}
+
+float CSng(const QString &text) { return CSng(CDbl(text)); }
+
+int16_t CInt(double value)
+{
+    if (std::isnan(value))
+        throw RuntimeError(RuntimeError::Overflow);
+    const double r = std::nearbyint(value);
+    if (r < -32768.0 || r > 32767.0)
+        throw RuntimeError(RuntimeError::Overflow);
+    return static_cast<int16_t>(r);
+}
+
+int16_t CInt(const QString &text) { return CInt(CDbl(text)); }
+
+int32_t CLng(double value)
+{
+    if (std::isnan(value))
+        throw RuntimeError(RuntimeError::Overflow);
+    const double r = std::nearbyint(value);
+    if (r < -2147483648.0 || r > 2147483647.0)
+        throw RuntimeError(RuntimeError::Overflow);
+    return static_cast<int32_t>(r);
+}
+
+int32_t CLng(const QString &text) { return CLng(CDbl(text)); }
+
+bool TryCSng(const QString &text, float &out)
+{
+    try {
+        out = CSng(text);
+        return true;
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
+bool TryCInt(const QString &text, int16_t &out)
+{
+    try {
+        out = CInt(text);
+        return true;
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
+bool TryCLng(const QString &text, int32_t &out)
+{
+    try {
+        out = CLng(text);
+        return true;
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
+static QString general(double value, int digits)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+    QString s = QString::fromLatin1(buf);
+    // %G writes at least two exponent digits already ("1E-05"); only the
+    // mantissa may carry zeros that %G leaves in front of the exponent.
+    const int e = s.indexOf(QLatin1Char('E'));
+    if (e >= 0) {
+        QString mant = s.left(e);
+        if (mant.contains(QLatin1Char('.'))) {
+            while (mant.endsWith(QLatin1Char('0')))
+                mant.chop(1);
+            if (mant.endsWith(QLatin1Char('.')))
+                mant.chop(1);
+        }
+        s = mant + s.mid(e);
+    }
+    return s;
+}
+
+QString Str(float value) { return general(static_cast<double>(value), 7); }
+QString Str(double value) { return general(value, 15); }
+QString Str(int value) { return QString::number(value); }
+
+} // namespace Convert

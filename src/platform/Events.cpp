@@ -1,0 +1,43 @@
+#include "Events.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace Events {
+namespace {
+std::function<void()> &hook()
+{
+    static std::function<void()> h;
+    return h;
+}
+} // namespace
+
+void DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (hook())
+        hook()();
+}
+
+void Wait(int ms)
+{
+    if (ms <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double Clock()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+}
+
+void SetYieldHook(std::function<void()> h) { hook() = std::move(h); }
+
+} // namespace Events

@@ -1,0 +1,94 @@
+#include "FlexGrid.h"
+
+#include <QHeaderView>
+
+FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setDefaultSectionSize(20);
+    horizontalHeader()->setDefaultSectionSize(64);
+    connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        m_row = r;
+        m_col = c;
+        emit cellClicked2();
+    });
+}
+
+void FlexGrid::SetRows(int n)
+{
+    setRowCount(qMax(0, n));
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            styleCell(r, c);
+    m_row = qMin(m_row, qMax(0, rowCount() - 1));
+}
+
+void FlexGrid::SetCols(int n)
+{
+    setColumnCount(qMax(0, n));
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            styleCell(r, c);
+    m_col = qMin(m_col, qMax(0, columnCount() - 1));
+}
+
+void FlexGrid::SetRow(int r)
+{
+    m_row = r;
+    setCurrentCell(r, m_col);
+}
+
+void FlexGrid::SetCol(int c)
+{
+    m_col = c;
+    setCurrentCell(m_row, c);
+}
+
+QString FlexGrid::TextMatrix(int r, int c) const
+{
+    const QTableWidgetItem *it = item(r, c);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::SetTextMatrix(int r, int c, const QString &text)
+{
+    if (r < 0 || c < 0 || r >= rowCount() || c >= columnCount())
+        return;
+    styleCell(r, c);
+    item(r, c)->setText(text);
+}
+
+void FlexGrid::AddItem(const QString &tabbed)
+{
+    const int r = rowCount();
+    setRowCount(r + 1);
+    const QStringList cells = tabbed.split(QLatin1Char('\t'));
+    for (int c = 0; c < columnCount(); ++c) {
+        styleCell(r, c);
+        if (c < cells.size())
+            item(r, c)->setText(cells.at(c));
+    }
+}
+
+void FlexGrid::CentreCell(int r, int c)
+{
+    styleCell(r, c);
+    if (QTableWidgetItem *it = item(r, c))
+        it->setTextAlignment(Qt::AlignCenter);
+}
+
+void FlexGrid::styleCell(int r, int c)
+{
+    QTableWidgetItem *it = item(r, c);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(r, c, it);
+    }
+    if (r == 0 || c == 0) {
+        it->setBackground(palette().button());
+        it->setForeground(palette().buttonText());
+    }
+}

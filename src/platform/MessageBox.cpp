@@ -1,0 +1,35 @@
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace MessageBox {
+namespace {
+Handler &handler()
+{
+    static Handler h;
+    return h;
+}
+} // namespace
+
+int Show(const QString &text, Buttons buttons, const QString &title)
+{
+    const QString caption = title.isEmpty() ? QStringLiteral("Quillfen") : title;
+    if (handler())
+        return handler()(text, buttons, caption);
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    if (buttons == YesNo) {
+        box.addButton(QMessageBox::Yes);
+        box.setDefaultButton(box.addButton(QMessageBox::No));
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? Yes : No;
+    }
+    box.addButton(QMessageBox::Ok);
+    box.exec();
+    return Ok;
+}
+
+void SetHandler(Handler h) { handler() = std::move(h); }
+
+} // namespace MessageBox

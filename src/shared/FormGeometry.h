@@ -1,0 +1,10 @@
+#pragma once
+
+// The main menu and the topic windows share one client size, so that a topic
+// window opens exactly over the menu it replaces.
+namespace FormGeometry {
+constexpr int Width = 640;
+constexpr int Height = 440;
+// Designs give positions in twips; the windows work in pixels.
+constexpr int Px(int twips) { return twips / 15; }
+} // namespace FormGeometry

@@ -1,0 +1,3 @@
+#include "Print.h"
+
+void PrintRichText(QTextEdit *, QPrinter &, int, int, int, int) {}

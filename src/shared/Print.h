@@ -1,0 +1,10 @@
+#pragma once
+
+class QPrinter;
+class QTextEdit;
+
+// Prints the whole content of a rich text box page by page in black at 14
+// points, with margins in twips from the paper's edges. The box itself is
+// left exactly as it was.
+void PrintRichText(QTextEdit *box, QPrinter &printer, int leftMargin, int topMargin,
+                   int rightMargin, int bottomMargin);

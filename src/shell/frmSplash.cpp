@@ -1,0 +1,6 @@
+#include "frmSplash.h"
+
+frmSplash::frmSplash(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shared/TopicFrm.h"
+
+class ContinuousFrm : public TopicFrm
+{
+    Q_OBJECT
+public:
+    explicit ContinuousFrm(QWidget *parent = nullptr);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shared/TopicFrm.h"
+
+class HistogramFrm : public TopicFrm
+{
+    Q_OBJECT
+public:
+    explicit HistogramFrm(QWidget *parent = nullptr);
+};
