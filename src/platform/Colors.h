@@ -20,10 +20,19 @@ inline QColor Rgb(int r, int g, int b)
 }
 
 // &H80000005: the system colour of an enabled input box.
-inline QColor WindowBackground() { return QColor(Qt::white); }
+inline QColor WindowBackground()
+{
+    return QColor(Qt::white);
+}
 // &H808080: a disabled input box.
-inline QColor Grey() { return FromBgr(0x808080); }
+inline QColor Grey()
+{
+    return FromBgr(0x808080);
+}
 // &H8080FF: captions of the input panels.
-inline QColor LightRed() { return FromBgr(0x8080FF); }
+inline QColor LightRed()
+{
+    return FromBgr(0x8080FF);
+}
 
 } // namespace Colors

@@ -51,5 +51,11 @@ bool CommonDialogBox::ShowPrinter(QWidget *parent, QPrinter &printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-void CommonDialogBox::SetSaveHandler(SaveHandler h) { saveHandler() = std::move(h); }
-void CommonDialogBox::SetPrinterHandler(PrinterHandler h) { printerHandler() = std::move(h); }
+void CommonDialogBox::SetSaveHandler(SaveHandler h)
+{
+    saveHandler() = std::move(h);
+}
+void CommonDialogBox::SetPrinterHandler(PrinterHandler h)
+{
+    printerHandler() = std::move(h);
+}

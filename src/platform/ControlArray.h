@@ -5,8 +5,7 @@
 
 // A designed control array: members keep their designed indexes, and the
 // indexes a sparse array lacks hold nullptr.
-template <class T, std::size_t N>
-class ControlArray
+template <class T, std::size_t N> class ControlArray
 {
 public:
     ControlArray() { m_items.fill(nullptr); }

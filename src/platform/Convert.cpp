@@ -53,7 +53,10 @@ float CSng(double value)
     return static_cast<float>(value);
 }
 
-float CSng(const QString &text) { return CSng(CDbl(text)); }
+float CSng(const QString &text)
+{
+    return CSng(CDbl(text));
+}
 
 int16_t CInt(double value)
 {
@@ -65,7 +68,10 @@ int16_t CInt(double value)
     return static_cast<int16_t>(r);
 }
 
-int16_t CInt(const QString &text) { return CInt(CDbl(text)); }
+int16_t CInt(const QString &text)
+{
+    return CInt(CDbl(text));
+}
 
 int32_t CLng(double value)
 {
@@ -77,7 +83,10 @@ int32_t CLng(double value)
     return static_cast<int32_t>(r);
 }
 
-int32_t CLng(const QString &text) { return CLng(CDbl(text)); }
+int32_t CLng(const QString &text)
+{
+    return CLng(CDbl(text));
+}
 
 bool TryCSng(const QString &text, float &out)
 {
@@ -136,8 +145,17 @@ static QString general(double value, int digits)
     return s;
 }
 
-QString Str(float value) { return general(static_cast<double>(value), 7); }
-QString Str(double value) { return general(value, 15); }
-QString Str(int value) { return QString::number(value); }
+QString Str(float value)
+{
+    return general(static_cast<double>(value), 7);
+}
+QString Str(double value)
+{
+    return general(value, 15);
+}
+QString Str(int value)
+{
+    return QString::number(value);
+}
 
 } // namespace Convert

@@ -38,6 +38,9 @@ double Clock()
     return static_cast<double>(clock.nsecsElapsed()) / 1e9;
 }
 
-void SetYieldHook(std::function<void()> h) { hook() = std::move(h); }
+void SetYieldHook(std::function<void()> h)
+{
+    hook() = std::move(h);
+}
 
 } // namespace Events

@@ -46,5 +46,11 @@ void FormTimer::sync()
     }
 }
 
-void FormTimer::SetManualMode(bool manual) { g_manual = manual; }
-bool FormTimer::ManualMode() { return g_manual; }
+void FormTimer::SetManualMode(bool manual)
+{
+    g_manual = manual;
+}
+bool FormTimer::ManualMode()
+{
+    return g_manual;
+}

@@ -10,10 +10,26 @@ LineControl::LineControl(QWidget *parent, int x1, int y1, int x2, int y2)
     relayout();
 }
 
-void LineControl::SetX1(int v) { m_x1 = v; relayout(); }
-void LineControl::SetY1(int v) { m_y1 = v; relayout(); }
-void LineControl::SetX2(int v) { m_x2 = v; relayout(); }
-void LineControl::SetY2(int v) { m_y2 = v; relayout(); }
+void LineControl::SetX1(int v)
+{
+    m_x1 = v;
+    relayout();
+}
+void LineControl::SetY1(int v)
+{
+    m_y1 = v;
+    relayout();
+}
+void LineControl::SetX2(int v)
+{
+    m_x2 = v;
+    relayout();
+}
+void LineControl::SetY2(int v)
+{
+    m_y2 = v;
+    relayout();
+}
 
 void LineControl::SetPoints(int x1, int y1, int x2, int y2)
 {

@@ -30,6 +30,9 @@ int Show(const QString &text, Buttons buttons, const QString &title)
     return Ok;
 }
 
-void SetHandler(Handler h) { handler() = std::move(h); }
+void SetHandler(Handler h)
+{
+    handler() = std::move(h);
+}
 
 } // namespace MessageBox

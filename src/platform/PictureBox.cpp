@@ -22,9 +22,15 @@ void PictureBox::SetFont(const QFont &f)
     setFont(f);
 }
 
-void PictureBox::SetScale(double unitsPerPixel) { m_scale = unitsPerPixel > 0 ? unitsPerPixel : 1; }
+void PictureBox::SetScale(double unitsPerPixel)
+{
+    m_scale = unitsPerPixel > 0 ? unitsPerPixel : 1;
+}
 
-QPointF PictureBox::toPixels(double x, double y) const { return {x / m_scale, y / m_scale}; }
+QPointF PictureBox::toPixels(double x, double y) const
+{
+    return {x / m_scale, y / m_scale};
+}
 
 void PictureBox::ensureImage()
 {

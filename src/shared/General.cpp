@@ -89,7 +89,8 @@ std::vector<QString> splitFields(const QString &text)
             continue;
         }
         if (c == QLatin1Char(',') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            if (c == QLatin1Char('\r') && i + 1 < text.size() &&
+                text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             fields.push_back(current.trimmed());
             current.clear();
@@ -131,8 +132,8 @@ void ReadTTable()
                 }
                 if (i + 2 >= fields.size())
                     throw RuntimeError(62); // input past end of file
-                rows.push_back({fieldValue(fields[i]), fieldValue(fields[i + 1]),
-                                fieldValue(fields[i + 2])});
+                rows.push_back(
+                    {fieldValue(fields[i]), fieldValue(fields[i + 1]), fieldValue(fields[i + 2])});
                 i += 3;
             }
         } catch (const RuntimeError &) {

@@ -28,8 +28,7 @@ extern int TTableRows;
 void StartUp();
 
 // A when A is greater than B, otherwise B.
-template <class T>
-T MaxValue(T a, T b)
+template <class T> T MaxValue(T a, T b)
 {
     return a > b ? a : b;
 }
