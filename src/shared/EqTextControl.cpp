@@ -1,21 +1,120 @@
 #include "EqTextControl.h"
 
+#include "FormGeometry.h"
+#include "Print.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "shell/Forms.h"
+#include "shell/MainMenu.h"
+
+#include <QClipboard>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTextEdit>
+
+using FormGeometry::Px;
 
 EqTextControl::EqTextControl(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("EqText"));
     Frame1 = new QGroupBox(QStringLiteral("Solution"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 12, true));
+    QPalette framePal = Frame1->palette();
+    framePal.setColor(QPalette::WindowText, QColor(224, 224, 224));
+    Frame1->setPalette(framePal);
+
     Text = new QTextEdit(Frame1);
     Text->setObjectName(QStringLiteral("Text"));
+    Text->setAcceptRichText(false);
+    // The box is written one character at a time; an undo step per
+    // character would only cost time and memory.
+    Text->setUndoRedoEnabled(false);
+    Text->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 9));
+    Text->setLineWrapMode(QTextEdit::WidgetWidth);
+    QPalette textPal = Text->palette();
+    textPal.setColor(QPalette::Base, Qt::black);
+    textPal.setColor(QPalette::Text, QColor(255, 255, 0));
+    textPal.setColor(QPalette::Highlight, QColor(0, 0, 160));
+    textPal.setColor(QPalette::HighlightedText, QColor(255, 255, 0));
+    Text->setPalette(textPal);
+    Text->setTextColor(QColor(255, 255, 0));
+
     printCommand = new QPushButton(QStringLiteral("Print"), Frame1);
+    printCommand->setObjectName(QStringLiteral("printCommand"));
     copyCommand = new QPushButton(QStringLiteral("Copy"), Frame1);
+    copyCommand->setObjectName(QStringLiteral("copyCommand"));
     Command1 = new QPushButton(QStringLiteral("Save..."), Frame1);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    const QFont buttonFont = Fonts::Design(QStringLiteral("MS Sans Serif"), 8);
+    for (QPushButton *b : {printCommand, copyCommand, Command1}) {
+        b->setFont(buttonFont);
+        b->setAutoDefault(false);
+    }
+
+    printCommand->setGeometry(Px(1200), Px(120), Px(495), Px(255));
+    copyCommand->setGeometry(Px(1800), Px(120), Px(495), Px(255));
+    Command1->setGeometry(Px(2400), Px(120), Px(615), Px(255));
+    Text->setGeometry(Px(120), Px(480), Px(3735), Px(2535));
+
+    connect(printCommand, &QPushButton::clicked, this, [this]() { printCommand_Click(); });
+    connect(copyCommand, &QPushButton::clicked, this, [this]() { copyCommand_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this]() { Command1_Click(); });
+
+    resize(Px(4665), Px(3750));
 }
 
-void EqTextControl::Command1_Click() {}
-void EqTextControl::copyCommand_Click() {}
-void EqTextControl::printCommand_Click() {}
-void EqTextControl::resizeEvent(QResizeEvent *event) { QWidget::resizeEvent(event); }
+void EqTextControl::Command1_Click()
+{
+    CommonDialogBox &dialog = Forms::mainMenu().CommonDialog;
+    dialog.DefaultExt = QStringLiteral("txt");
+    if (!dialog.ShowSave(window()))
+        return;
+    const QString fileName = dialog.FileName;
+    // QSaveFile writes beside the target and renames at the end, so a failed
+    // write leaves a file that was there before as it was.
+    QSaveFile file(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        reason = file.errorString();
+    } else {
+        const QByteArray data = Text->toPlainText().toUtf8();
+        if (file.write(data) != data.size() || !file.commit())
+            reason = file.errorString();
+    }
+    if (!reason.isEmpty()) {
+        MessageBox::Show(QStringLiteral("The solution could not be saved to \"%1\": %2")
+                             .arg(QFileInfo(fileName).absoluteFilePath(), reason));
+    }
+}
+
+void EqTextControl::copyCommand_Click()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(Text->toPlainText());
+}
+
+void EqTextControl::printCommand_Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Forms::mainMenu().CommonDialog.ShowPrinter(window(), printer))
+        return;
+    if (!PrintRichText(Text, printer, 1440, 1440, 1440, 1440)) {
+        MessageBox::Show(QStringLiteral("The solution could not be printed on \"%1\".")
+                             .arg(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                                     : printer.outputFileName()));
+    }
+}
+
+void EqTextControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Only the frame follows the control's size; the commands and the text
+    // box keep their places.
+    Frame1->setGeometry(rect());
+}

@@ -2,7 +2,9 @@
 
 #include "platform/ControlArray.h"
 
+#include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class EqTextControl;
@@ -27,8 +29,8 @@ public:
     enum class Reveal { None, Reversible, Forward };
     struct Design
     {
-        QString name;       // objectName, e.g. "DistributionFrm"
-        QString title;      // Label2's caption, e.g. "DISTRIBUTIONS"
+        QString name;  // objectName, e.g. "DistributionFrm"
+        QString title; // Label2's caption, e.g. "DISTRIBUTIONS"
         bool hasGrid = false;
         Reveal reveal = Reveal::None;
         int revealInterval = 100; // ms
@@ -47,7 +49,7 @@ public:
     void Unload();
 
     // Frame controls.
-    QLabel *Label2 = nullptr;       // title
+    QLabel *Label2 = nullptr;        // title
     QPushButton *Command1 = nullptr; // BACK
     QPushButton *Command2 = nullptr; // SOLVE / STOP
     EqTextControl *EqText = nullptr;
@@ -83,6 +85,12 @@ public:
     // Appends ", " to a text that is not empty; returns the text.
     static QString AppendComma(QString &s);
 
+    // A button's back colour (the SOLVE button turns red while it means STOP).
+    static QColor BackColor(const QPushButton *button);
+    static void SetBackColor(QPushButton *button, const QColor &color);
+
+    const Design &DesignInfo() const { return m_design; }
+
 protected:
     // Puts the window's own controls back to their design state (captions,
     // texts, values, enabled and visible states). The base resets the frame.
@@ -111,6 +119,10 @@ protected:
     void Pause(bool watchesStop);
     // Copied from StepDelay when a request starts.
     double PauseLength = 0;
+
+    // Grid set-up of the windows with a grid: one row per label (the first is
+    // the header row), the current cell the header of data column 1, "0".
+    void SetUpGrid(const QStringList &rowLabels);
 
     void closeEvent(QCloseEvent *event) override;
 
