@@ -1,6 +1,26 @@
 #include "DistributionFrm.h"
 
+#include "platform/CheckBox.h"
+#include "platform/ClickLabel.h"
+#include "platform/Colors.h"
+#include "platform/FlexGrid.h"
+#include "platform/Fonts.h"
+#include "platform/FormTimer.h"
+#include "platform/OptionButton.h"
+#include "platform/PictureBox.h"
+#include "shared/EqTextControl.h"
+#include "shared/FormGeometry.h"
+
+#include <QButtonGroup>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using FormGeometry::Px;
+
 namespace {
+
 TopicFrm::Design design()
 {
     TopicFrm::Design d;
@@ -13,6 +33,447 @@ TopicFrm::Design design()
     d.revealOnLoad = true;
     return d;
 }
+
+void place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+QFont panelFont()
+{
+    return Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+// Captions of the input panel: light red on the black window; a disabled one
+// keeps its hue but dims, so the student still reads what it would ask.
+void styleCaption(QWidget *w)
+{
+    QPalette pal = w->palette();
+    const QColor fore = Colors::LightRed();
+    QColor dim = fore;
+    dim.setAlpha(110);
+    pal.setColor(QPalette::Active, QPalette::WindowText, fore);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, fore);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, dim);
+    pal.setColor(QPalette::Active, QPalette::ButtonText, fore);
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, fore);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, dim);
+    pal.setColor(QPalette::Window, Qt::black);
+    // The square and the circle of the boxes stay light so they show on black.
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Disabled, QPalette::Base, Colors::Grey());
+    w->setPalette(pal);
+    w->setFont(panelFont());
+}
+
+void setBackColor(QLineEdit *box, const QColor &color)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::All, QPalette::Base, color);
+    pal.setColor(QPalette::All, QPalette::Text, Qt::black);
+    box->setPalette(pal);
+}
+
 } // namespace
 
-DistributionFrm::DistributionFrm(QWidget *parent) : TopicFrm(design(), parent) {}
+DistributionFrm::DistributionFrm(QWidget *parent) : TopicFrm(design(), parent)
+{
+    buildControls();
+    ResetToDesign();
+}
+
+void DistributionFrm::buildControls()
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    // Frame controls, at this window's places.
+    place(Label2, 840, 480, 2790, 390);
+    Label2->setFont(Fonts::Design(QStringLiteral("Times New Roman"), 18, true));
+    place(Command2, 6720, 480, 1095, 375);
+    place(Command1, 7920, 480, 1095, 375);
+    place(Picture1, 5250, 1500, 3750, 1140);
+    {
+        // Five lines of about 55 characters have to fit the panel.
+        QFont f(QStringLiteral("Liberation Sans Narrow"));
+        f.setPixelSize(11);
+        Picture1->SetFont(f);
+    }
+    place(EqText, 5160, 2760, 3975, 3135);
+    place(MSFlexGrid1, 360, 4680, 4095, 855);
+    place(Text3, 2040, 5640, 615, 285);
+    place(Command3, 2880, 5640, 735, 330);
+    place(Command4, 3720, 5640, 735, 330);
+    Text3->setFont(panelFont());
+    Command3->setFont(panelFont());
+    Command4->setFont(panelFont());
+
+    static const char *const checkNames[6] = {
+        "Number of attempts",
+        "Probability of success",
+        "Calculate probability of having Y successfull attempts",
+        "Probability table:",
+        "[Historical] Rate of success",
+        ""};
+    static const int checkPlace[6][4] = {{360, 1560, 2415, 375}, {360, 1920, 2415, 375},
+                                         {360, 2640, 255, 375},  {360, 4320, 1815, 375},
+                                         {360, 2280, 2415, 375}, {360, 4005, 255, 375}};
+    for (int i = 0; i < 6; ++i) {
+        auto *box = new CheckBox(QString::fromLatin1(checkNames[i]), this);
+        box->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        styleCaption(box);
+        const int *g = checkPlace[i];
+        place(box, g[0], g[1], g[2], g[3]);
+        box->SetClickHandler([this, i]() { Check1_Click(i); });
+        m_check1.at(i) = box;
+    }
+
+    static const int textPlace[6][2] = {{2880, 1560}, {2880, 1920}, {2880, 3000},
+                                        {2880, 3720}, {2880, 3360}, {2880, 2280}};
+    for (int i = 0; i < 6; ++i) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setFont(panelFont());
+        box->setTextMargins(0, 0, 0, 0);
+        place(box, textPlace[i][0], textPlace[i][1], 615, 285);
+        connect(box, &QLineEdit::textChanged, this, [this, i]() { Text1_Change(i); });
+        m_text1.at(i) = box;
+    }
+
+    static const char *const unitNames[3] = {"times", "%", "times/hour"};
+    static const int unitPlace[3][3] = {{1560, 495}, {1920, 495}, {2280, 855}};
+    for (int i = 0; i < 3; ++i) {
+        auto *label = new QLabel(QString::fromLatin1(unitNames[i]), this);
+        label->setObjectName(QStringLiteral("unit_%1").arg(i));
+        styleCaption(label);
+        place(label, 3600, unitPlace[i][0], unitPlace[i][1], 255);
+        m_unit.at(i) = label;
+    }
+
+    CalLabel = new ClickLabel(
+        QStringLiteral("Calculate probability of having Y successfull attempts"), this);
+    CalLabel->setObjectName(QStringLiteral("CalLabel"));
+    CalLabel->SetForeColor(Colors::LightRed());
+    CalLabel->setFont(panelFont());
+    place(CalLabel, 600, 2730, 3735, 255);
+    connect(CalLabel, &ClickLabel::clicked, this, &DistributionFrm::CalLabel_Click);
+
+    WhereLabel = new QLabel(QStringLiteral("where:"), this);
+    WhereLabel->setObjectName(QStringLiteral("WhereLabel"));
+    styleCaption(WhereLabel);
+    place(WhereLabel, 630, 3000, 975, 255);
+
+    OptionGroup = new QButtonGroup(this);
+    OptionGroup->setObjectName(QStringLiteral("Option1"));
+    static const char *const optionNames[3] = {"Y =", "Y <", "Y >"};
+    static const int optionTop[3] = {3000, 3720, 3360};
+    for (int i = 0; i < 3; ++i) {
+        auto *option = new OptionButton(QString::fromLatin1(optionNames[i]), this);
+        option->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        styleCaption(option);
+        place(option, 2160, optionTop[i], 615, 255);
+        OptionGroup->addButton(option, i);
+        option->SetClickHandler([this, i]() { Option1_Click(i); });
+        m_option1.at(i) = option;
+    }
+
+    CalMeanLabel = new ClickLabel(
+        QStringLiteral("Calculate the mean (    ) and standard deviation (    )"), this);
+    CalMeanLabel->setObjectName(QStringLiteral("CalMeanLabel"));
+    CalMeanLabel->SetForeColor(Colors::LightRed());
+    CalMeanLabel->setFont(panelFont());
+    place(CalMeanLabel, 600, 4080, 3735, 255);
+    connect(CalMeanLabel, &ClickLabel::clicked, this, &DistributionFrm::CalMeanLabel_Click);
+
+    static const char16_t *const greekLetters[2] = {u"\u03bc", u"\u03c3"};
+    static const int greekPlace[2][4] = {{2085, 4035, 495, 375}, {4050, 4035, 375, 375}};
+    for (int i = 0; i < 2; ++i) {
+        auto *label = new QLabel(QString::fromUtf16(greekLetters[i]), this);
+        label->setObjectName(QStringLiteral("greek_%1").arg(i));
+        styleCaption(label);
+        label->setFont(Fonts::Design(QStringLiteral("Symbol"), 12));
+        const int *g = greekPlace[i];
+        place(label, g[0], g[1], g[2], g[3]);
+        m_greek.at(i) = label;
+    }
+    placeGreekLetters();
+
+    Label3 = new QLabel(QStringLiteral("Data"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    styleCaption(Label3);
+    Label3->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 12, true));
+    place(Label3, 360, 1200, 1095, 255);
+
+    Label1 = new QLabel(QStringLiteral("Enter cell value here:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    styleCaption(Label1);
+    place(Label1, 360, 5640, 1575, 255);
+
+    MSFlexGrid1->setFont(panelFont());
+
+    connect(Picture1, &PictureBox::mouseMoved, this, &DistributionFrm::Picture1_MouseMove);
+}
+
+// The Greek letters stand in the blanks of the caption "(    )"; our fonts
+// are not the designed ones, so centre each letter on its blank as drawn.
+void DistributionFrm::placeGreekLetters()
+{
+    const QString caption = CalMeanLabel->text();
+    const QFontMetricsF captionMetrics(CalMeanLabel->font());
+    const int firstBlank = caption.indexOf(QStringLiteral("(    )"));
+    const int secondBlank = caption.indexOf(QStringLiteral("(    )"), firstBlank + 1);
+    const int blanks[2] = {firstBlank, secondBlank};
+    for (int i = 0; i < 2; ++i) {
+        QLabel *letter = greek(i);
+        const QFontMetricsF letterMetrics(letter->font());
+        const double blankStart = captionMetrics.horizontalAdvance(caption.left(blanks[i] + 1));
+        const double blankWidth = captionMetrics.horizontalAdvance(QStringLiteral("    "));
+        const double letterWidth = letterMetrics.horizontalAdvance(letter->text());
+        const int width = static_cast<int>(letterWidth) + 2;
+        const double centre = CalMeanLabel->x() + CalMeanLabel->contentsMargins().left() +
+                              blankStart + blankWidth / 2;
+        // Baselines: the caption is drawn at the top of its label.
+        const double baseline = CalMeanLabel->y() + captionMetrics.ascent() +
+                                (CalMeanLabel->height() - captionMetrics.height()) / 2;
+        const int top = static_cast<int>(baseline - letterMetrics.ascent() + 0.5);
+        letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        letter->setGeometry(static_cast<int>(centre - letterWidth / 2 + 0.5), top, width,
+                            static_cast<int>(letterMetrics.height()) + 1);
+    }
+}
+
+void DistributionFrm::setBoxEnabled(QLineEdit *box, bool enabled)
+{
+    box->setEnabled(enabled);
+    setBackColor(box, enabled ? Colors::WindowBackground() : Colors::Grey());
+}
+
+void DistributionFrm::ResetToDesign()
+{
+    TopicFrm::ResetToDesign();
+    m_resetting = true;
+    for (int i = 0; i < 6; ++i) {
+        Check1(i)->SetValue(0);
+        Check1(i)->setVisible(true);
+        Text1(i)->clear();
+        Text1(i)->setVisible(true);
+        setBoxEnabled(Text1(i), false);
+    }
+    // n, p and the rate are offered; the questions wait for their data, and
+    // the probability table is never offered.
+    Check1(0)->setEnabled(true);
+    Check1(1)->setEnabled(true);
+    Check1(4)->setEnabled(true);
+    Check1(2)->setEnabled(false);
+    Check1(3)->setEnabled(false);
+    Check1(5)->setEnabled(false);
+    OptionButton::DeselectAll(OptionGroup);
+    for (int i = 0; i < 3; ++i) {
+        Option1(i)->setEnabled(false);
+        Option1(i)->setVisible(true);
+        unit(i)->setVisible(true);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(CalLabel), static_cast<QWidget *>(CalMeanLabel),
+                       static_cast<QWidget *>(WhereLabel), static_cast<QWidget *>(greek(0)),
+                       static_cast<QWidget *>(greek(1))}) {
+        w->setEnabled(false);
+        w->setVisible(true);
+    }
+    Label1->setVisible(true);
+    Label3->setVisible(true);
+    Text3->clear();
+    Text3->setVisible(true);
+    setBoxEnabled(Text3, false);
+    MSFlexGrid1->SetRows(0);
+    MSFlexGrid1->SetCols(2);
+    MSFlexGrid1->setVisible(true);
+    Command3->setVisible(true);
+    Command4->setVisible(true);
+    EqText->setVisible(true);
+    m_resetting = false;
+}
+
+void DistributionFrm::Form_Load()
+{
+    for (int i = 0; i <= 5; ++i) {
+        Check1(i)->setVisible(false);
+        Text1(i)->setVisible(false);
+    }
+    for (int i = 0; i <= 2; ++i)
+        Option1(i)->setVisible(false);
+    Label1->setVisible(false);
+    Label3->setVisible(false);
+    WhereLabel->setVisible(false);
+    Text3->setVisible(false);
+    EqText->setVisible(false);
+    MSFlexGrid1->setVisible(false);
+    Command3->setVisible(false);
+    Command4->setVisible(false);
+
+    // Closing False, the title black, the fade and the reveal started.
+    TopicFrm::Form_Load();
+
+    MSFlexGrid1->AddItem(QStringLiteral("  Y"));
+    MSFlexGrid1->AddItem(QStringLiteral("  P(Y)"));
+    MSFlexGrid1->SetRow(0);
+    MSFlexGrid1->SetCol(1);
+    MSFlexGrid1->SetText(QStringLiteral("0"));
+    MSFlexGrid1->CentreCell(0, 1);
+}
+
+void DistributionFrm::ShowRevealGroup(int step, bool visible)
+{
+    switch (step) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        Check1(step)->setVisible(visible);
+        Text1(step)->setVisible(visible);
+        break;
+    case 6:
+        Label3->setVisible(visible);
+        WhereLabel->setVisible(visible);
+        break;
+    case 7:
+        Option1(1)->setVisible(visible);
+        break;
+    case 8:
+        Label1->setVisible(visible);
+        break;
+    case 9:
+        Text3->setVisible(visible);
+        break;
+    case 10:
+        Option1(0)->setVisible(visible);
+        break;
+    case 11:
+        EqText->setVisible(visible);
+        break;
+    case 12:
+        Option1(2)->setVisible(visible);
+        break;
+    case 13:
+        MSFlexGrid1->setVisible(visible);
+        break;
+    case 14:
+        Command3->setVisible(visible);
+        break;
+    case 15:
+        Command4->setVisible(visible);
+        break;
+    default:
+        break;
+    }
+}
+
+void DistributionFrm::Check1_Click(int Index)
+{
+    if (m_resetting)
+        return;
+    const bool ticked = Check1(Index)->Value() == 1;
+    switch (Index) {
+    case 0:
+        setBoxEnabled(Text1(0), ticked);
+        if (ticked)
+            Check1(4)->SetValue(0);
+        break;
+    case 1:
+        setBoxEnabled(Text1(1), ticked);
+        if (ticked) {
+            Check1(4)->SetValue(0);
+            Check1(3)->SetValue(0);
+        }
+        break;
+    case 4:
+        setBoxEnabled(Text1(5), ticked);
+        if (ticked) {
+            Check1(0)->SetValue(0);
+            Check1(1)->SetValue(0);
+            Check1(3)->SetValue(0);
+        }
+        break;
+    case 3:
+        setBoxEnabled(Text3, ticked);
+        if (ticked) {
+            Check1(1)->SetValue(0);
+            Check1(4)->SetValue(0);
+        }
+        break;
+    case 2:
+        if (ticked) {
+            for (int i = 0; i <= 2; ++i)
+                Option1(i)->setEnabled(true);
+        } else {
+            for (int i = 0; i <= 2; ++i) {
+                Option1(i)->setEnabled(false);
+                Option1(i)->SetValue(false);
+            }
+            for (int i = 2; i <= 4; ++i)
+                setBoxEnabled(Text1(i), false);
+        }
+        break;
+    case 5:
+        ShowExampleProblem(true);
+        break;
+    default:
+        break;
+    }
+    updateQuestionBlock();
+}
+
+// The questions need their data: n and p, or a rate (or the table).
+void DistributionFrm::updateQuestionBlock()
+{
+    const auto on = [this](int i) { return Check1(i)->Value() == 1; };
+    const bool available = (on(0) && on(1)) || on(4) || on(3);
+    if (!available) {
+        Check1(5)->SetValue(0);
+        Check1(2)->SetValue(0);
+        for (int i = 2; i <= 4; ++i)
+            setBoxEnabled(Text1(i), false);
+    }
+    Check1(5)->setEnabled(available);
+    Check1(2)->setEnabled(available);
+    CalMeanLabel->setEnabled(available);
+    greek(0)->setEnabled(available);
+    greek(1)->setEnabled(available);
+    CalLabel->setEnabled(available);
+    WhereLabel->setEnabled(available);
+}
+
+void DistributionFrm::CalLabel_Click()
+{
+    Check1(2)->SetValue(Check1(2)->Value() != 0 ? 0 : 1);
+}
+
+void DistributionFrm::CalMeanLabel_Click()
+{
+    Check1(5)->SetValue(Check1(5)->Value() != 0 ? 0 : 1);
+}
+
+void DistributionFrm::Option1_Click(int Index)
+{
+    if (m_resetting)
+        return;
+    setBoxEnabled(Text1(Index + 2), true);
+    for (int i = 0; i <= 2; ++i)
+        if (i != Index)
+            setBoxEnabled(Text1(i + 2), false);
+}
+
+void DistributionFrm::Text1_Change(int Index)
+{
+    if (m_resetting)
+        return;
+    ShowExampleProblem(Index >= 2 && Index <= 4);
+}
+
+void DistributionFrm::Picture1_MouseMove()
+{
+    ShowExampleProblem(false);
+}
