@@ -5,7 +5,6 @@
 #include "platform/Colors.h"
 #include "platform/FlexGrid.h"
 #include "platform/Fonts.h"
-#include "platform/FormTimer.h"
 #include "platform/OptionButton.h"
 #include "platform/PictureBox.h"
 #include "shared/EqTextControl.h"
@@ -79,36 +78,17 @@ void setBackColor(QLineEdit *box, const QColor &color)
 DistributionFrm::DistributionFrm(QWidget *parent) : TopicFrm(design(), parent)
 {
     buildControls();
-    ResetToDesign();
+    resetControls();
 }
 
 void DistributionFrm::buildControls()
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-
-    // Frame controls, at this window's places.
-    place(Label2, 840, 480, 2790, 390);
-    Label2->setFont(Fonts::Design(QStringLiteral("Times New Roman"), 18, true));
-    place(Command2, 6720, 480, 1095, 375);
-    place(Command1, 7920, 480, 1095, 375);
-    place(Picture1, 5250, 1500, 3750, 1140);
-    {
-        // Five lines of about 55 characters have to fit the panel.
-        QFont f(QStringLiteral("Liberation Sans Narrow"));
-        f.setPixelSize(11);
-        Picture1->SetFont(f);
-    }
-    place(EqText, 5160, 2760, 3975, 3135);
-    place(MSFlexGrid1, 360, 4680, 4095, 855);
-    place(Text3, 2040, 5640, 615, 285);
-    place(Command3, 2880, 5640, 735, 330);
-    place(Command4, 3720, 5640, 735, 330);
+    // The frame's panel font is too wide for the stories: five lines of some
+    // fifty-five characters have to fit the panel.
+    QFont storyFont(QStringLiteral("Liberation Sans Narrow"));
+    storyFont.setPixelSize(11);
+    Picture1->SetFont(storyFont);
     Text3->setFont(panelFont());
-    Command3->setFont(panelFont());
-    Command4->setFont(panelFont());
 
     static const char *const checkNames[6] = {
         "Number of attempts",
@@ -211,8 +191,6 @@ void DistributionFrm::buildControls()
     styleCaption(Label1);
     place(Label1, 360, 5640, 1575, 255);
 
-    MSFlexGrid1->setFont(panelFont());
-
     connect(Picture1, &PictureBox::mouseMoved, this, &DistributionFrm::Picture1_MouseMove);
 }
 
@@ -253,6 +231,11 @@ void DistributionFrm::setBoxEnabled(QLineEdit *box, bool enabled)
 void DistributionFrm::ResetToDesign()
 {
     TopicFrm::ResetToDesign();
+    resetControls();
+}
+
+void DistributionFrm::resetControls()
+{
     m_resetting = true;
     for (int i = 0; i < 6; ++i) {
         Check1(i)->SetValue(0);
@@ -283,15 +266,7 @@ void DistributionFrm::ResetToDesign()
     }
     Label1->setVisible(true);
     Label3->setVisible(true);
-    Text3->clear();
-    Text3->setVisible(true);
     setBoxEnabled(Text3, false);
-    MSFlexGrid1->SetRows(0);
-    MSFlexGrid1->SetCols(2);
-    MSFlexGrid1->setVisible(true);
-    Command3->setVisible(true);
-    Command4->setVisible(true);
-    EqText->setVisible(true);
     m_resetting = false;
 }
 
@@ -315,12 +290,7 @@ void DistributionFrm::Form_Load()
     // Closing False, the title black, the fade and the reveal started.
     TopicFrm::Form_Load();
 
-    MSFlexGrid1->AddItem(QStringLiteral("  Y"));
-    MSFlexGrid1->AddItem(QStringLiteral("  P(Y)"));
-    MSFlexGrid1->SetRow(0);
-    MSFlexGrid1->SetCol(1);
-    MSFlexGrid1->SetText(QStringLiteral("0"));
-    MSFlexGrid1->CentreCell(0, 1);
+    SetUpGrid({QStringLiteral("  Y"), QStringLiteral("  P(Y)")});
 }
 
 void DistributionFrm::ShowRevealGroup(int step, bool visible)

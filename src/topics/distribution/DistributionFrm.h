@@ -48,6 +48,7 @@ protected:
 
 private:
     void buildControls();
+    void resetControls();
     void placeGreekLetters();
     void setBoxEnabled(QLineEdit *box, bool enabled);
     void updateQuestionBlock();
