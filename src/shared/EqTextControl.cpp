@@ -79,11 +79,23 @@ void EqTextControl::Command1_Click()
     // write leaves a file that was there before as it was.
     QSaveFile file(fileName);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    // Unbuffered, so that a write that runs out of room fails here with its
+    // own reason; a failed buffered flush would still be committed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reason = file.errorString();
     } else {
         const QByteArray data = Text->toPlainText().toUtf8();
-        if (file.write(data) != data.size() || !file.commit())
+        qint64 done = 0;
+        while (done < data.size()) {
+            const qint64 n = file.write(data.constData() + done, data.size() - done);
+            if (n <= 0) {
+                reason = file.errorString();
+                file.cancelWriting();
+                break;
+            }
+            done += n;
+        }
+        if (reason.isEmpty() && !file.commit())
             reason = file.errorString();
     }
     if (!reason.isEmpty()) {

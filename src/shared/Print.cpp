@@ -3,10 +3,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 bool PrintRichText(QTextEdit *box, QPrinter &printer, int leftMargin, int topMargin,
                    int rightMargin, int bottomMargin)
@@ -42,25 +46,45 @@ bool PrintRichText(QTextEdit *box, QPrinter &printer, int leftMargin, int topMar
     // With a page size the layout moves a line that would cross a page's
     // bottom to the next page, so every line lands on exactly one page.
     doc->setPageSize(body.size());
+    // The layout is lazy; asking for the page count finishes it.
+    const int layoutPages = doc->pageCount();
+
+    // Each line goes on the page its top falls on. The layout has already
+    // moved a line that would cross a page's bottom onto the next page; a
+    // line taller than a whole page still gets its own page and is printed
+    // once, so no page can hold up the printing.
+    const double pageHeight = body.height();
+    struct PlacedLine
+    {
+        QTextLine line;
+        QPointF origin;
+        int page;
+    };
+    std::vector<PlacedLine> lines;
+    int pages = qMax(1, layoutPages);
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const double top = layout->position().y() + line.y();
+            const int page = qMax(0, static_cast<int>(std::floor(top / pageHeight + 1e-9)));
+            lines.push_back({line, layout->position(), page});
+            pages = qMax(pages, page + 1);
+        }
+    }
 
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // Page count comes from the layout, so a page on which nothing fits
-    // cannot make the loop go on for ever.
-    const int pages = qMax(1, doc->pageCount());
-    const double pageHeight = body.height();
+    painter.setPen(Qt::black);
+    std::size_t next = 0;
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             printer.newPage();
         painter.save();
         painter.translate(body.left(), body.top() - page * pageHeight);
-        const QRectF clip(0, page * pageHeight, body.width(), pageHeight);
-        painter.setClipRect(clip);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        doc->documentLayout()->draw(&painter, context);
+        for (; next < lines.size() && lines[next].page == page; ++next)
+            lines[next].line.draw(&painter, lines[next].origin);
         painter.restore();
     }
     return painter.end();

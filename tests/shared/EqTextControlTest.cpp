@@ -1,0 +1,278 @@
+#include "TestRegistry.h"
+
+#include "platform/CommonDialog.h"
+#include "platform/MessageBox.h"
+#include "shared/EqTextControl.h"
+#include "shared/Print.h"
+#include "shell/Forms.h"
+#include "shell/MainMenu.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+QString withoutBlanks(QString s)
+{
+    return s.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// A solution typed the way the typewriter does it: yellow, in the box's font.
+void fillYellow(QTextEdit *box, const QString &text)
+{
+    box->clear();
+    QTextCharFormat yellow;
+    yellow.setForeground(QColor(255, 255, 0));
+    QTextCursor c(box->document());
+    c.insertText(text, yellow);
+}
+
+} // namespace
+
+class EqTextControlTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> host;
+    EqTextControl *eq = nullptr;
+    QTemporaryDir dir;
+    QStringList messages;
+    QStringList offeredNames;
+    QString nextSaveName;
+    bool saveAccepted = true;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // Prints through the Print command into a PDF and returns its text.
+    QString printToPdf(const QString &file, int *pages)
+    {
+        CommonDialogBox::SetPrinterHandler([file](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        });
+        eq->printCommand->click();
+        CommonDialogBox::SetPrinterHandler(nullptr);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        info.waitForFinished();
+        const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(infoText);
+        *pages = m.hasMatch() ? m.captured(1).toInt() : -1;
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        text.waitForFinished();
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        MessageBox::SetHandler([this](const QString &text, MessageBox::Buttons, const QString &) {
+            messages << text;
+            return MessageBox::Ok;
+        });
+        CommonDialogBox::SetSaveHandler([this](QString &fileName) {
+            offeredNames << fileName;
+            fileName = nextSaveName;
+            return saveAccepted;
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        CommonDialogBox::SetSaveHandler(nullptr);
+        CommonDialogBox::SetPrinterHandler(nullptr);
+        MessageBox::SetHandler(nullptr);
+        Forms::DestroyAll();
+    }
+
+    void init()
+    {
+        host = std::make_unique<QWidget>();
+        eq = new EqTextControl(host.get());
+        eq->setGeometry(344, 184, 265, 209);
+        messages.clear();
+        offeredNames.clear();
+        saveAccepted = true;
+    }
+
+    void cleanup() { host.reset(); }
+
+    void layoutFollowsTheDesign()
+    {
+        host->show();
+        QCOMPARE(eq->Frame1->title(), QStringLiteral("Solution"));
+        QCOMPARE(eq->printCommand->geometry(), QRect(80, 8, 33, 17));
+        QCOMPARE(eq->copyCommand->geometry(), QRect(120, 8, 33, 17));
+        QCOMPARE(eq->Command1->geometry(), QRect(160, 8, 41, 17));
+        QCOMPARE(eq->TextBox()->geometry(), QRect(8, 32, 249, 169));
+        QCOMPARE(eq->TextBox(), eq->Text);
+        // A larger control makes only the frame larger.
+        eq->resize(400, 300);
+        QCOMPARE(eq->Frame1->geometry(), QRect(0, 0, 400, 300));
+        QCOMPARE(eq->TextBox()->geometry(), QRect(8, 32, 249, 169));
+    }
+
+    void saveWritesPlainText()
+    {
+        fillYellow(eq->TextBox(), QStringLiteral("Mean = 2.5\nσ = 1.2\nDONE.\n"));
+        nextSaveName = path(QStringLiteral("solution"));
+        eq->Command1->click();
+        // The default extension is added to a name typed without one.
+        QCOMPARE(readAll(path(QStringLiteral("solution.txt"))),
+                 QStringLiteral("Mean = 2.5\nσ = 1.2\nDONE.\n").toUtf8());
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(Forms::mainMenu().CommonDialog.DefaultExt, QStringLiteral("txt"));
+
+        // The dialog offers the name used last.
+        nextSaveName = path(QStringLiteral("second.txt"));
+        eq->Command1->click();
+        QCOMPARE(offeredNames.last(), path(QStringLiteral("solution.txt")));
+        QVERIFY(QFile::exists(path(QStringLiteral("second.txt"))));
+    }
+
+    void cancelledSaveWritesNothingAndSaysNothing()
+    {
+        fillYellow(eq->TextBox(), QStringLiteral("text"));
+        nextSaveName = path(QStringLiteral("cancelled.txt"));
+        saveAccepted = false;
+        eq->Command1->click();
+        QVERIFY(!QFile::exists(path(QStringLiteral("cancelled.txt"))));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void failedSaveIsReported()
+    {
+        fillYellow(eq->TextBox(), QStringLiteral("text"));
+        nextSaveName = path(QStringLiteral("no such folder/solution.txt"));
+        eq->Command1->click();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(nextSaveName), qPrintable(messages.first()));
+        QVERIFY(!QFile::exists(nextSaveName));
+    }
+
+    void failedWriteLeavesTheExistingFileAlone()
+    {
+        const QString target = path(QStringLiteral("existing.txt"));
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("the earlier solution\n");
+        }
+        fillYellow(eq->TextBox(), QString(5000, QLatin1Char('x')));
+        // The write runs out of room part way: files may not grow past 100 bytes.
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 100;
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        nextSaveName = target;
+        eq->Command1->click();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(target), qPrintable(messages.first()));
+        QCOMPARE(readAll(target), QByteArray("the earlier solution\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("existing")),
+                 QStringList{QStringLiteral("existing.txt")});
+    }
+
+    void copyReplacesTheClipboard_data()
+    {
+        QTest::addColumn<QString>("solution");
+        QTest::newRow("solution") << QStringLiteral("x = 1\nDONE.\n");
+        QTest::newRow("empty") << QString();
+    }
+
+    void copyReplacesTheClipboard()
+    {
+        QFETCH(QString, solution);
+        QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+        fillYellow(eq->TextBox(), solution);
+        eq->copyCommand->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), solution);
+    }
+
+    void printPutsEveryCharacterOnPaperOnceInOrder()
+    {
+        QString solution;
+        for (int i = 1; i <= 100; ++i)
+            solution += QStringLiteral("Line %1: P(y = %2) = 0.%3\n")
+                            .arg(i, 3, 10, QLatin1Char('0'))
+                            .arg(i)
+                            .arg(i * 37 % 1000);
+        fillYellow(eq->TextBox(), solution);
+        const QString before = eq->TextBox()->toHtml();
+        int pages = 0;
+        const QString printed = printToPdf(path(QStringLiteral("three.pdf")), &pages);
+        QCOMPARE(pages, 3);
+        QCOMPARE(withoutBlanks(printed), withoutBlanks(solution));
+        QVERIFY(messages.isEmpty());
+        // The box on screen is as it was: yellow text, same content.
+        QCOMPARE(eq->TextBox()->toHtml(), before);
+    }
+
+    void emptySolutionPrintsOnePage()
+    {
+        eq->TextBox()->clear();
+        int pages = 0;
+        const QString printed = printToPdf(path(QStringLiteral("empty.pdf")), &pages);
+        QCOMPARE(pages, 1);
+        QVERIFY(withoutBlanks(printed).isEmpty());
+    }
+
+    void cancelledPrinterDialogPrintsNothing()
+    {
+        fillYellow(eq->TextBox(), QStringLiteral("x"));
+        const QString file = path(QStringLiteral("cancelled.pdf"));
+        CommonDialogBox::SetPrinterHandler([file](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return false;
+        });
+        eq->printCommand->click();
+        CommonDialogBox::SetPrinterHandler(nullptr);
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void marginsThatLeaveNoRoomPrintNothing()
+    {
+        fillYellow(eq->TextBox(), QStringLiteral("x"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString file = path(QStringLiteral("nomargin.pdf"));
+        printer.setOutputFileName(file);
+        QVERIFY(!PrintRichText(eq->TextBox(), printer, 9000, 1440, 9000, 1440));
+        QVERIFY(!QFile::exists(file));
+    }
+};
+
+QF_REGISTER_TEST(EqTextControlTest)
+#include "EqTextControlTest.moc"
