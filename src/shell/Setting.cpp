@@ -6,6 +6,7 @@
 #include "shared/FormGeometry.h"
 #include "shared/General.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,13 @@ Setting::Setting(QWidget *parent) : QDialog(parent)
     const int textTops[3] = {420, 840, 1260};
     const int sliderTops[3] = {360, 795, 1200};
     const QFont small = Fonts::Design(QStringLiteral("MS Sans Serif"), 8);
+    // The mapped face runs wider than the designed one: when a caption
+    // needs more room, the boxes, sliders and "sec" move right together.
+    int captionNeed = 0;
+    for (const char *caption : captions)
+        captionNeed =
+            qMax(captionNeed, QFontMetrics(small).horizontalAdvance(QString::fromLatin1(caption)));
+    const int shift = qMax(0, captionNeed + 4 - (Px(1440) - Px(120)));
     QPalette captionPal = pal;
     captionPal.setColor(QPalette::WindowText, Colors::LightRed());
     for (int i = 0; i < 3; ++i) {
@@ -53,14 +61,14 @@ Setting::Setting(QWidget *parent) : QDialog(parent)
         caption->setObjectName(QStringLiteral("Label2_%1").arg(i));
         caption->setFont(small);
         caption->setPalette(captionPal);
-        caption->setGeometry(Px(120), Px(textTops[i]), Px(1440) - Px(120) - 2, Px(285));
+        caption->setGeometry(Px(120), Px(textTops[i]), Px(1440) - Px(120) - 2 + shift, Px(285));
         m_label2.at(i) = caption;
 
         auto *text = new QLineEdit(QString::number(values[i]), Frame1);
         text->setObjectName(QStringLiteral("Text1_%1").arg(i));
         text->setFont(small);
         // Designed 375 twips wide; "-10" needs a few pixels more with this face.
-        text->setGeometry(Px(1440), Px(textTops[i]), Px(375) + 4, Px(285));
+        text->setGeometry(Px(1440) + shift, Px(textTops[i]), Px(375) + 4, Px(285));
         text->setAlignment(Qt::AlignCenter);
         m_text1.at(i) = text;
 
@@ -72,7 +80,7 @@ Setting::Setting(QWidget *parent) : QDialog(parent)
         slider->setPageStep(1);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(1);
-        slider->setGeometry(Px(2280), Px(sliderTops[i]), Px(2535), Px(375));
+        slider->setGeometry(Px(2280) + shift, Px(sliderTops[i]), Px(2535), Px(375));
         m_slider1.at(i) = slider;
 
         // The box follows the slider whenever the user moves it.
@@ -88,12 +96,14 @@ Setting::Setting(QWidget *parent) : QDialog(parent)
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(small);
     Label3->setPalette(captionPal);
-    Label3->setGeometry(Px(1920), Px(1320), 22, 16);
+    Label3->setGeometry(Px(1920) + shift, Px(1320), 22, 16);
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8, true));
-    Command1->setGeometry(376 - 16 - 81, 226 - 12 - 25, 81, 25);
+    Frame1->resize(Frame1->width() + shift, Frame1->height());
+    setFixedSize(376 + shift, 226);
+    Command1->setGeometry(width() - 16 - 81, height() - 12 - 25, 81, 25);
     Command1->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: #141428; color: white; border: 1px solid #3c50ff; }"
         "QPushButton:hover { background-color: #23234a; }"

@@ -7,7 +7,9 @@
 #include "platform/ShapeControl.h"
 #include "shared/TopicFrm.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <utility>
@@ -212,6 +214,32 @@ private slots:
         QVERIFY(!m.Timer11->Enabled());
         for (int i = 0; i < 5; ++i)
             QCOMPARE(m.Label1(i)->ForeColor(), rgb(0, 0, 255));
+    }
+
+    void pointerOverLabelIsNotPointerOverForm()
+    {
+        MainMenu &m = ShellFixture::readyMenu();
+        m.show();
+        auto moveOver = [](QWidget *w, QPoint at) {
+            QMouseEvent ev(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)),
+                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &ev);
+        };
+        moveOver(m.Label1(1), QPoint(5, 5));
+        QVERIFY(m.Timer11->Enabled());
+        QCOMPARE(m.Timer11->Tag, QStringLiteral("1"));
+        m.Timer11->Tick();
+        moveOver(m.Label1(1), QPoint(6, 5));
+        QVERIFY(m.Timer11->Enabled());
+        m.Timer11->Tick();
+        QCOMPARE(m.HoverRed, int16_t(60));
+        moveOver(m.Picture1, QPoint(10, 10));
+        QVERIFY(m.Timer11->Enabled());
+
+        moveOver(&m, QPoint(20, 420));
+        QVERIFY(!m.Timer11->Enabled());
+        QCOMPARE(m.HoverRed, int16_t(0));
+        QCOMPARE(m.Label1(1)->ForeColor(), rgb(0, 0, 255));
     }
 
     void descriptionsAreJoinedByCarriageReturns()

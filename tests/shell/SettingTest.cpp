@@ -3,6 +3,7 @@
 
 #include "shell/Setting.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,11 @@ private slots:
             QCOMPARE(s.Slider1(i)->value(), values[i]);
             QCOMPARE(s.Text1(i)->text(), QString::number(values[i]));
             QCOMPARE(s.Slider1(i)->objectName(), QStringLiteral("Slider1_%1").arg(i));
+            // Captions and boxes are readable in full.
+            QVERIFY(QFontMetrics(s.Label2(i)->font()).horizontalAdvance(s.Label2(i)->text()) <=
+                    s.Label2(i)->width());
+            QVERIFY(QFontMetrics(s.Text1(i)->font()).horizontalAdvance(QStringLiteral("-10")) <
+                    s.Text1(i)->width() - 4);
         }
         QCOMPARE(s.Label1->text(), QStringLiteral("SETTINGS"));
         QCOMPARE(s.Frame1->title(), QStringLiteral("Calculation Settings"));
