@@ -34,7 +34,7 @@ class DistributionFixture
 public:
     QStringList messages;
 
-    DistributionFrm &open()
+    DistributionFrm &open(bool revealed = true)
     {
         General::DecimalPlaces = 3;
         General::TypingDelay = 0;
@@ -51,8 +51,15 @@ public:
         Forms::DestroyAll();
         DistributionFrm &f = Forms::distribution();
         f.Load();
+        // Waits for the window's animations (the closing wait) move them on.
+        Events::SetYieldHook([&f]() {
+            if (f.Timer4->Enabled())
+                f.Timer4->Tick();
+            if (f.Timer10->Enabled())
+                f.Timer10->Tick();
+        });
         int ticks = 0;
-        while (f.Timer4->Enabled() && ++ticks < 100)
+        while (revealed && f.Timer4->Enabled() && ++ticks < 100)
             f.Timer4->Tick();
         return f;
     }
