@@ -18,6 +18,7 @@
 #include "shell/MainMenu.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,23 +35,16 @@ void placeTwips(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
-QString windowCaption(const QString &title)
-{
-    // "SIGNIFICANCE TEST" reads as "Significance Test" in the title bar.
-    QStringList words = title.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString &w : words)
-        w[0] = w.at(0).toUpper();
-    return QStringLiteral("Quillfen - ") + words.join(QLatin1Char(' '));
-}
-
 const QColor DecorationBlue(0, 0, 255);
+// &HC0C000, the designed face of BACK and SOLVE.
+const QColor ButtonFace = Colors::FromBgr(0xC0C000);
 
 } // namespace
 
 TopicFrm::TopicFrm(const Design &design, QWidget *parent) : QWidget(parent), m_design(design)
 {
     setObjectName(design.name);
-    setWindowTitle(windowCaption(design.title));
+    setWindowTitle(QStringLiteral("Quillfen"));
     setFixedSize(FormGeometry::Width, FormGeometry::Height);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -101,6 +95,7 @@ void TopicFrm::buildFrame()
     for (QPushButton *b : {Command1, Command2}) {
         b->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25));
         b->setAutoDefault(false);
+        SetBackColor(b, ButtonFace);
     }
 
     Picture1 = new PictureBox(this);
@@ -127,6 +122,9 @@ void TopicFrm::buildFrame()
         MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
         MSFlexGrid1->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25));
         placeTwips(MSFlexGrid1, 360, 4680, 4095, 855);
+        // Rows as high as the designed grid's (240 twips), so that a table of
+        // three rows fits without a scroll bar.
+        MSFlexGrid1->verticalHeader()->setDefaultSectionSize(Px(255));
         Text3 = new QLineEdit(this);
         Text3->setObjectName(QStringLiteral("Text3"));
         placeTwips(Text3, 2040, 5640, 615, 285);
@@ -165,6 +163,11 @@ void TopicFrm::Load()
         return;
     m_loaded = true;
     ResetToDesign();
+    // The substitute faces run a little wider than the designed ones; a title
+    // is widened rather than cut off.
+    const int titleWidth = Label2->sizeHint().width();
+    if (Label2->width() < titleWidth)
+        Label2->resize(titleWidth, Label2->height());
     Form_Load();
 }
 
@@ -207,6 +210,7 @@ void TopicFrm::ResetToDesign()
     Label2->setPalette(pal);
     Label2->show();
 
+    SetBackColor(Command1, ButtonFace);
     Command1->setText(QStringLiteral("BACK"));
     Command1->setEnabled(true);
     Command1->show();

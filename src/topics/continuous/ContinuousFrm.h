@@ -7,4 +7,7 @@ class ContinuousFrm : public TopicFrm
     Q_OBJECT
 public:
     explicit ContinuousFrm(QWidget *parent = nullptr);
+
+protected:
+    void ResetToDesign() override;
 };

@@ -2,9 +2,18 @@
 
 #include "shared/TopicFrm.h"
 
+class QLabel;
+
 class DiffFrm : public TopicFrm
 {
     Q_OBJECT
 public:
     explicit DiffFrm(QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr; // "Enter cell value here:"
+
+protected:
+    void ResetToDesign() override;
+    void Form_Load() override;
+    void ShowRevealGroup(int step, bool visible) override;
 };
