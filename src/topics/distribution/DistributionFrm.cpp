@@ -65,6 +65,15 @@ void styleCaption(QWidget *w)
     w->setFont(panelFont());
 }
 
+// Our sans face runs wider than the designed one; a caption that would be cut
+// off gets the room it needs (there is nothing to its right).
+void fitWidth(QLabel *label)
+{
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 4;
+    if (label->width() < needed)
+        label->resize(needed, label->height());
+}
+
 void setBackColor(QLineEdit *box, const QColor &color)
 {
     QPalette pal = box->palette();
@@ -86,7 +95,7 @@ void DistributionFrm::buildControls()
     // The frame's panel font is too wide for the stories: five lines of some
     // fifty-five characters have to fit the panel.
     QFont storyFont(QStringLiteral("Liberation Sans Narrow"));
-    storyFont.setPixelSize(11);
+    storyFont.setPixelSize(12);
     Picture1->SetFont(storyFont);
     Text3->setFont(panelFont());
 
@@ -138,6 +147,7 @@ void DistributionFrm::buildControls()
     CalLabel->SetForeColor(Colors::LightRed());
     CalLabel->setFont(panelFont());
     place(CalLabel, 600, 2730, 3735, 255);
+    fitWidth(CalLabel);
     connect(CalLabel, &ClickLabel::clicked, this, &DistributionFrm::CalLabel_Click);
 
     WhereLabel = new QLabel(QStringLiteral("where:"), this);
@@ -146,7 +156,7 @@ void DistributionFrm::buildControls()
     place(WhereLabel, 630, 3000, 975, 255);
 
     OptionGroup = new QButtonGroup(this);
-    OptionGroup->setObjectName(QStringLiteral("Option1"));
+    OptionGroup->setObjectName(QStringLiteral("Option1Group"));
     static const char *const optionNames[3] = {"Y =", "Y <", "Y >"};
     static const int optionTop[3] = {3000, 3720, 3360};
     for (int i = 0; i < 3; ++i) {
@@ -165,6 +175,7 @@ void DistributionFrm::buildControls()
     CalMeanLabel->SetForeColor(Colors::LightRed());
     CalMeanLabel->setFont(panelFont());
     place(CalMeanLabel, 600, 4080, 3735, 255);
+    fitWidth(CalMeanLabel);
     connect(CalMeanLabel, &ClickLabel::clicked, this, &DistributionFrm::CalMeanLabel_Click);
 
     static const char16_t *const greekLetters[2] = {u"\u03bc", u"\u03c3"};
@@ -173,7 +184,9 @@ void DistributionFrm::buildControls()
         auto *label = new QLabel(QString::fromUtf16(greekLetters[i]), this);
         label->setObjectName(QStringLiteral("greek_%1").arg(i));
         styleCaption(label);
-        label->setFont(Fonts::Design(QStringLiteral("Symbol"), 12));
+        // The designed 12-point Symbol letters are small for their size; our face
+        // is not, and at 12 points would crowd the parentheses around it.
+        label->setFont(Fonts::Design(QStringLiteral("Symbol"), 10));
         const int *g = greekPlace[i];
         place(label, g[0], g[1], g[2], g[3]);
         m_greek.at(i) = label;
