@@ -2,7 +2,11 @@
 
 namespace {
 bool g_manual = false;
-}
+// The animations were timed against a desktop timer that ticks no faster
+// than about 15 ms, whatever interval is asked; a 1 ms bar that really ticked
+// every millisecond would finish before anyone saw it.
+constexpr int MinimumInterval = 15;
+} // namespace
 
 FormTimer::FormTimer(QObject *parent, int interval, bool enabled, const QString &name)
     : QObject(parent), m_interval(interval)
@@ -26,7 +30,7 @@ void FormTimer::SetInterval(int ms)
 {
     m_interval = ms;
     if (m_timer.isActive())
-        m_timer.setInterval(qMax(1, ms));
+        m_timer.setInterval(qMax(MinimumInterval, ms));
 }
 
 void FormTimer::Tick()
@@ -40,7 +44,7 @@ void FormTimer::sync()
     if (m_enabled && !g_manual && m_interval > 0) {
         // Enabling a running timer leaves its phase alone.
         if (!m_timer.isActive())
-            m_timer.start(qMax(1, m_interval));
+            m_timer.start(qMax(MinimumInterval, m_interval));
     } else {
         m_timer.stop();
     }
