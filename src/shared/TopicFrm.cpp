@@ -58,27 +58,34 @@ TopicFrm::~TopicFrm() = default;
 
 void TopicFrm::buildFrame()
 {
-    // Decorations first, so that everything else lies above them.
+    // Decorations first, so that everything else lies above them. They look
+    // as they do on the main menu, whose frame the window takes over.
     for (int i = 0; i < 3; ++i) {
         const auto kind = i == 1 ? ShapeControl::Circle : ShapeControl::Rectangle;
         m_shape1.at(i) = new ShapeControl(this, kind, 0, 0, 1, 1);
         m_shape1.at(i)->setObjectName(QStringLiteral("Shape1_%1").arg(i));
     }
-    m_shape1.at(0)->SetBorderColor(DecorationBlue);
-    m_shape1.at(1)->SetBorderColor(DecorationBlue);
-    m_shape1.at(1)->SetFillColor(DecorationBlue);
-    m_shape1.at(2)->SetBorderColor(Qt::white);
+    m_shape1.at(0)->SetBorderColor(Colors::Rgb(40, 60, 255));
+    m_shape1.at(0)->SetFillColor(Colors::Rgb(0, 0, 150));
+    m_shape1.at(1)->SetBorderColor(Qt::white);
+    m_shape1.at(1)->SetBorderWidth(3);
+    m_shape1.at(1)->SetFillColor(Colors::Rgb(0, 0, 90));
+    m_shape1.at(2)->SetBorderColor(Colors::Rgb(160, 180, 255));
+    m_shape1.at(1)->raise();
     Shape2 = new ShapeControl(this, ShapeControl::Rectangle, 0, 0, 1, 1);
     Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->SetBorderColor(Colors::Grey());
+    Shape2->SetBorderColor(DecorationBlue);
+    Shape2->SetBorderWidth(2);
     Line1 = new LineControl(this);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line3 = new LineControl(this);
     Line3->setObjectName(QStringLiteral("Line3"));
     Line4 = new LineControl(this);
     Line4->setObjectName(QStringLiteral("Line4"));
-    for (LineControl *line : {Line1, Line3, Line4})
+    for (LineControl *line : {Line1, Line3, Line4}) {
         line->SetBorderColor(DecorationBlue);
+        line->SetBorderWidth(2);
+    }
 
     Label2 = new QLabel(m_design.title, this);
     Label2->setObjectName(QStringLiteral("Label2"));
