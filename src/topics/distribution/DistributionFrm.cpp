@@ -132,7 +132,7 @@ void DistributionFrm::buildControls()
     }
 
     static const char *const unitNames[3] = {"times", "%", "times/hour"};
-    static const int unitPlace[3][3] = {{1560, 495}, {1920, 495}, {2280, 855}};
+    static const int unitPlace[3][2] = {{1560, 495}, {1920, 495}, {2280, 855}};
     for (int i = 0; i < 3; ++i) {
         auto *label = new QLabel(QString::fromLatin1(unitNames[i]), this);
         label->setObjectName(QStringLiteral("unit_%1").arg(i));
