@@ -9,12 +9,26 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <cstdio>
 
 namespace {
+
+// Counts the box's repaints, to show that the figures include painting.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 // Lines like a worked solution's: a few dozen characters each.
 QString solutionLine(int i)
@@ -63,11 +77,16 @@ int main(int argc, char **argv)
         box->setUndoRedoEnabled(true);
     Typer::TypingTarget = box;
 
+    PaintCounter counter;
+    box->viewport()->installEventFilter(&counter);
+
     const int typed = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3000;
-    std::printf("%10s %12s %12s %14s\n", "in box", "typed", "chars/s", "ms per char");
+    std::printf("%10s %12s %12s %14s %10s\n", "in box", "typed", "chars/s", "ms per char",
+                "repaints");
     for (int already : {0, 5000, 20000}) {
         prefill(box, already);
         Typer::StopTyping = false;
+        counter.paints = 0;
         int count = 0;
         QElapsedTimer clock;
         clock.start();
@@ -77,8 +96,8 @@ int main(int argc, char **argv)
             Typer::TypeText(line, true);
         }
         const double seconds = clock.nsecsElapsed() / 1e9;
-        std::printf("%10d %12d %12.0f %14.4f\n", already, count, count / seconds,
-                    seconds * 1000.0 / count);
+        std::printf("%10d %12d %12.0f %14.4f %10d\n", already, count, count / seconds,
+                    seconds * 1000.0 / count, counter.paints);
     }
     Typer::StopTyping = true;
     return 0;
