@@ -161,6 +161,10 @@ void TopicFrm::SetBackColor(QPushButton *button, const QColor &color)
 {
     QPalette pal = button->palette();
     pal.setColor(QPalette::Button, color);
+    // Captions stay black on the light teal face and white on the red STOP.
+    pal.setColor(QPalette::ButtonText, color.lightness() > 110 && color != QColor(255, 0, 0)
+                                           ? QColor(Qt::black)
+                                           : QColor(Qt::white));
     button->setPalette(pal);
 }
 
