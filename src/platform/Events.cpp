@@ -12,6 +12,11 @@ std::function<void()> &hook()
     static std::function<void()> h;
     return h;
 }
+std::function<double()> &clockHook()
+{
+    static std::function<double()> h;
+    return h;
+}
 } // namespace
 
 void DoEvents()
@@ -23,7 +28,7 @@ void DoEvents()
 
 void Wait(int ms)
 {
-    if (ms <= 0)
+    if (ms <= 0 || clockHook())
         return;
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
@@ -32,6 +37,8 @@ void Wait(int ms)
 
 double Clock()
 {
+    if (clockHook())
+        return clockHook()();
     static QElapsedTimer clock;
     if (!clock.isValid())
         clock.start();
@@ -41,6 +48,11 @@ double Clock()
 void SetYieldHook(std::function<void()> h)
 {
     hook() = std::move(h);
+}
+
+void SetClockHook(std::function<double()> clock)
+{
+    clockHook() = std::move(clock);
 }
 
 } // namespace Events

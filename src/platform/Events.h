@@ -17,4 +17,8 @@ double Clock();
 // use to deliver the ticks themselves.
 void SetYieldHook(std::function<void()> hook);
 
+// Tests also stand a clock of their own in place of the real one; while it is
+// set, time moves only when the test moves it, so Wait returns at once.
+void SetClockHook(std::function<double()> clock);
+
 } // namespace Events

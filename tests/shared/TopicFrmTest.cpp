@@ -82,6 +82,9 @@ class TopicFrmTest : public QObject
     std::unique_ptr<ProbeFrm> frm;
     std::function<void()> onYield;
     int yields = 0;
+    // The test's own clock: every yield moves it 10 ms, so pauses pass
+    // without real waiting.
+    double now = 0;
     QStringList messages;
 
     // Delivers the ticks of the running animations, as the event loop would.
@@ -136,8 +139,11 @@ private slots:
         messages.clear();
         yields = 0;
         onYield = nullptr;
+        now = 1000;
+        Events::SetClockHook([this]() { return now; });
         Events::SetYieldHook([this]() {
             ++yields;
+            now += 0.01;
             if (onYield)
                 onYield();
         });
@@ -149,6 +155,7 @@ private slots:
     void cleanup()
     {
         Events::SetYieldHook(nullptr);
+        Events::SetClockHook(nullptr);
         Typer::TypingTarget = nullptr;
         frm.reset();
     }
@@ -295,8 +302,8 @@ private slots:
         Typer::StopTyping = true;
         const double start = Events::Clock();
         frm->Pause(false);
-        QVERIFY(Events::Clock() - start >= 0.05);
-        QVERIFY(yields >= 1);
+        QVERIFY(Events::Clock() - start >= 0.05 - 1e-9);
+        QVERIFY(yields >= 5);
     }
 
     void stopInsideAWatchingPauseEndsTheRequest()
