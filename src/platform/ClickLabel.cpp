@@ -50,8 +50,3 @@ void ClickLabel::mouseMoveEvent(QMouseEvent *event)
     QLabel::mouseMoveEvent(event);
     emit mouseMoved();
 }
-
-void ClickLabel::changeEvent(QEvent *event)
-{
-    QLabel::changeEvent(event);
-}

@@ -9,19 +9,25 @@
 #include <cstdlib>
 
 namespace Convert {
+namespace {
+
+// strtod alone would also take "inf", "nan" and hexadecimal forms, which a
+// student's input box must not.
+bool looksLikeNumber(const QString &text)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    return shape.match(text).hasMatch();
+}
+
+} // namespace
 
 std::optional<double> ParseNumber(const QString &text)
 {
-    // strtod alone would also take "inf", "nan" and hexadecimal forms, which
-    // a student's input box must not.
-    static const QRegularExpression shape(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    if (!shape.match(text).hasMatch())
+    if (!looksLikeNumber(text))
         return std::nullopt;
     const QByteArray bytes = text.trimmed().toLatin1();
-    errno = 0;
-    char *end = nullptr;
-    const double value = std::strtod(bytes.constData(), &end);
+    const double value = std::strtod(bytes.constData(), nullptr);
     if (std::isinf(value))
         return std::nullopt;
     return value;
@@ -29,10 +35,9 @@ std::optional<double> ParseNumber(const QString &text)
 
 double CDbl(const QString &text)
 {
-    static const QRegularExpression shape(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    if (!shape.match(text).hasMatch())
+    if (!looksLikeNumber(text))
         throw RuntimeError(RuntimeError::TypeMismatch);
+    // The text has the shape of a number, so only its size can fail.
     auto v = ParseNumber(text);
     if (!v)
         throw RuntimeError(RuntimeError::Overflow);

@@ -281,6 +281,35 @@ void TopicFrm::SetUpGrid(const QStringList &rowLabels)
     MSFlexGrid1->CentreCell(0, 1);
 }
 
+QLabel *TopicFrm::MakeCellEditorCaption()
+{
+    auto *caption = new QLabel(QStringLiteral("Enter cell value here:"), this);
+    caption->setObjectName(QStringLiteral("Label1"));
+    caption->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette pal = caption->palette();
+    pal.setColor(QPalette::WindowText, Colors::LightRed());
+    caption->setPalette(pal);
+    return caption;
+}
+
+void TopicFrm::DisableCellEditor()
+{
+    if (!Text3)
+        return;
+    Text3->setEnabled(false);
+    QPalette pal = Text3->palette();
+    pal.setColor(QPalette::Base, Colors::Grey());
+    Text3->setPalette(pal);
+}
+
+void TopicFrm::HideRevealedFrameControls(QLabel *cellCaption)
+{
+    const QList<QWidget *> controls{cellCaption, Text3, EqText, MSFlexGrid1, Command3, Command4};
+    for (QWidget *w : controls)
+        if (w)
+            w->hide();
+}
+
 void TopicFrm::closeEvent(QCloseEvent *event)
 {
     // The window is never destroyed while the program runs: closing hides it

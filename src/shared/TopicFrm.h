@@ -123,6 +123,14 @@ protected:
     // Grid set-up of the windows with a grid: one row per label (the first is
     // the header row), the current cell the header of data column 1, "0".
     void SetUpGrid(const QStringList &rowLabels);
+    // The "Enter cell value here:" caption of the grid block, styled like
+    // the other captions of the input panels.
+    QLabel *MakeCellEditorCaption();
+    // For windows whose table is never put to use: the editor stays disabled.
+    void DisableCellEditor();
+    // Hides the controls of the grid block and the solution box, which the
+    // staged reveal shows later.
+    void HideRevealedFrameControls(QLabel *cellCaption);
 
     void closeEvent(QCloseEvent *event) override;
 

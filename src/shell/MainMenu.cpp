@@ -312,6 +312,12 @@ void MainMenu::Label1_Click(int index)
         finishIntro();
     Closing = true;
     Timer13->Tag = QString::number(index);
+    startTransition();
+}
+
+void MainMenu::startTransition()
+{
+    // The same timers collapse and expand; Closing gives their direction.
     Timer10->SetEnabled(true);
     Timer13->SetEnabled(true);
     Timer14->SetEnabled(true);
@@ -331,14 +337,7 @@ void MainMenu::Reappear()
     // empty panel for one that still shows its last text.
     TypedText.clear();
     TypePos = 0;
-    Timer10->SetEnabled(true);
-    Timer13->SetEnabled(true);
-    Timer14->SetEnabled(true);
-    Timer15->SetEnabled(true);
-    Timer3->SetEnabled(true);
-    Timer4->SetEnabled(true);
-    Timer5->SetEnabled(true);
-    Timer6->SetEnabled(true);
+    startTransition();
 }
 
 void MainMenu::Command1_Click()

@@ -138,6 +138,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void startTransition();
     void buildControls();
     void labelFade(int index);
     // The intro still building the frame.

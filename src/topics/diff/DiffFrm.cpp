@@ -1,8 +1,6 @@
 #include "DiffFrm.h"
 
-#include "platform/Colors.h"
 #include "platform/FlexGrid.h"
-#include "platform/Fonts.h"
 #include "shared/EqTextControl.h"
 #include "shared/FormGeometry.h"
 
@@ -29,12 +27,7 @@ TopicFrm::Design design()
 
 DiffFrm::DiffFrm(QWidget *parent) : TopicFrm(design(), parent)
 {
-    Label1 = new QLabel(QStringLiteral("Enter cell value here:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette pal = Label1->palette();
-    pal.setColor(QPalette::WindowText, Colors::LightRed());
-    Label1->setPalette(pal);
+    Label1 = MakeCellEditorCaption();
 }
 
 void DiffFrm::ResetToDesign()
@@ -43,18 +36,12 @@ void DiffFrm::ResetToDesign()
     Label1->setGeometry(Px(360), Px(5640), Px(1575), Px(255));
     Label1->show();
     // The data table never reaches the solution: its editor stays disabled.
-    Text3->setEnabled(false);
-    QPalette pal = Text3->palette();
-    pal.setColor(QPalette::Base, Colors::Grey());
-    Text3->setPalette(pal);
+    DisableCellEditor();
 }
 
 void DiffFrm::Form_Load()
 {
-    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(Text3),
-                       static_cast<QWidget *>(EqText), static_cast<QWidget *>(MSFlexGrid1),
-                       static_cast<QWidget *>(Command3), static_cast<QWidget *>(Command4)})
-        w->hide();
+    HideRevealedFrameControls(Label1);
     TopicFrm::Form_Load();
     SetUpGrid({QStringLiteral("  #"), QStringLiteral("  A"), QStringLiteral("  B")});
 }

@@ -10,6 +10,8 @@
 #include "platform/MessageBox.h"
 #include "platform/OptionButton.h"
 
+#include <functional>
+
 namespace {
 
 // Continuation lines line up under the first "=" of a block.
@@ -37,6 +39,24 @@ void DistributionFrm::SolveRequest()
     const auto typeBuilt = [this, &line]() {
         TypeLine(line);
         line.clear();
+    };
+
+    // P(y < Y) or P(y > Y): the terms, their values and their sum, a line
+    // each; the getters are asked only as each line is built.
+    const auto cumulativeBlock = [&](const char *relation, const std::function<QString()> &terms,
+                                     const std::function<QString()> &values,
+                                     const std::function<float()> &sum) {
+        line += QStringLiteral("P(y ") + QLatin1String(relation) + QLatin1Char(' ');
+        line += str(d.GetY());
+        line += QStringLiteral(") = ");
+        line += terms();
+        typeBuilt();
+        line += Indent + QStringLiteral("= ");
+        line += values();
+        typeBuilt();
+        line += Indent + QStringLiteral("= ");
+        line += str(sum());
+        typeBuilt();
     };
 
     TypeLine(QStringLiteral("Data given:"));
@@ -144,29 +164,13 @@ void DistributionFrm::SolveRequest()
             line += str(d.BP());
             typeBuilt();
         } else if (option == 1) {
-            line += QStringLiteral("P(y < ");
-            line += str(d.GetY());
-            line += QStringLiteral(") = ");
-            line += d.GetPListStr_Less();
-            typeBuilt();
-            line += Indent + QStringLiteral("= ");
-            line += d.GetPListVal_Less();
-            typeBuilt();
-            line += Indent + QStringLiteral("= ");
-            line += str(d.BP_Less());
-            typeBuilt();
+            cumulativeBlock(
+                "<", [&] { return d.GetPListStr_Less(); }, [&] { return d.GetPListVal_Less(); },
+                [&] { return d.BP_Less(); });
         } else if (option == 2) {
-            line += QStringLiteral("P(y > ");
-            line += str(d.GetY());
-            line += QStringLiteral(") = ");
-            line += d.GetPListStr_More();
-            typeBuilt();
-            line += Indent + QStringLiteral("= ");
-            line += d.GetPListVal_More();
-            typeBuilt();
-            line += Indent + QStringLiteral("= ");
-            line += str(d.BP_More());
-            typeBuilt();
+            cumulativeBlock(
+                ">", [&] { return d.GetPListStr_More(); }, [&] { return d.GetPListVal_More(); },
+                [&] { return d.BP_More(); });
         }
         if (option >= 0) {
             TypeLine(QString());
@@ -223,29 +227,13 @@ void DistributionFrm::SolveRequest()
             line += str(d.PP());
             typeBuilt();
         } else if (option == 1) {
-            line += QStringLiteral("P(y < ");
-            line += str(d.GetY());
-            line += QStringLiteral(") = ");
-            line += d.PGetPListStr_Less();
-            typeBuilt();
-            line += Indent + QStringLiteral("= ");
-            line += d.PGetPListVal_Less();
-            typeBuilt();
-            line += Indent + QStringLiteral("= ");
-            line += str(d.PP_Less());
-            typeBuilt();
+            cumulativeBlock(
+                "<", [&] { return d.PGetPListStr_Less(); }, [&] { return d.PGetPListVal_Less(); },
+                [&] { return d.PP_Less(); });
         } else if (option == 2) {
-            line += QStringLiteral("P(y > ");
-            line += str(d.GetY());
-            line += QStringLiteral(") = ");
-            line += d.PGetPListStr_More();
-            typeBuilt();
-            line += Indent + QStringLiteral("= ");
-            line += d.PGetPListVal_More();
-            typeBuilt();
-            line += Indent + QStringLiteral("= ");
-            line += str(d.PP_More());
-            typeBuilt();
+            cumulativeBlock(
+                ">", [&] { return d.PGetPListStr_More(); }, [&] { return d.PGetPListVal_More(); },
+                [&] { return d.PP_More(); });
         }
         if (option >= 0) {
             TypeLine(QString());
