@@ -8,7 +8,6 @@
 #include "shared/Typer.h"
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
-#include "topics/continuous/ContinuousFrm.h"
 #include "topics/diff/DiffFrm.h"
 #include "topics/histogram/HistogramFrm.h"
 #include "topics/sigtest/SigTestFrm.h"
@@ -34,8 +33,6 @@ class TopicWindowsTest : public QObject
             return std::make_unique<SigTestFrm>();
         if (name == QLatin1String("DiffFrm"))
             return std::make_unique<DiffFrm>();
-        if (name == QLatin1String("ContinuousFrm"))
-            return std::make_unique<ContinuousFrm>();
         return std::make_unique<HistogramFrm>();
     }
 
@@ -132,7 +129,6 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("histogram") << QStringLiteral("HistogramFrm");
-        QTest::newRow("continuous") << QStringLiteral("ContinuousFrm");
     }
 
     void framesWithoutARevealOnLoad()
