@@ -225,12 +225,18 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("nothing offered") << "empty" << "x = 1\n";
-        QTest::newRow("picture only") << "image" << "x = 1\n";
-        QTest::newRow("other data only") << "binary" << "x = 1\n";
-        QTest::newRow("empty text") << "empty text" << "x = 1\n";
-        QTest::newRow("text") << "text" << "x = 1\ny = 2\nz";
-        QTest::newRow("text beside rich text") << "rich" << "x = 1\nbold";
+        QTest::newRow("nothing offered") << "empty"
+                                         << "x = 1\n";
+        QTest::newRow("picture only") << "image"
+                                      << "x = 1\n";
+        QTest::newRow("other data only") << "binary"
+                                         << "x = 1\n";
+        QTest::newRow("empty text") << "empty text"
+                                    << "x = 1\n";
+        QTest::newRow("text") << "text"
+                              << "x = 1\ny = 2\nz";
+        QTest::newRow("text beside rich text") << "rich"
+                                               << "x = 1\nbold";
     }
 
     // The box's own paste path, handed what a desktop clipboard can offer.
