@@ -559,6 +559,38 @@ private slots:
         QCOMPARE(grid->TextMatrix(0, 1), QStringLiteral("0"));
     }
 
+    void gridClickOnAHeaderCellLeavesTheCurrentCell()
+    {
+        FlexGrid *grid = frm->MSFlexGrid1;
+        frm->SetUpGrid({QStringLiteral("  Y"), QStringLiteral("  P(Y)")});
+        frm->Command3->click();
+        grid->SetTextMatrix(1, 1, QStringLiteral("0.25"));
+        grid->SetTextMatrix(1, 2, QStringLiteral("0.5"));
+        const auto click = [grid](int r, int c) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualItemRect(grid->item(r, c)).center());
+        };
+        click(1, 2);
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(grid->Col(), 2);
+        QCOMPARE(frm->Text3->text(), QStringLiteral("0.5"));
+
+        click(1, 0); // the "  P(Y)" row label
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(grid->Col(), 2);
+        QCOMPARE(grid->currentRow(), 1);
+        QCOMPARE(grid->currentColumn(), 2);
+        QCOMPARE(frm->Text3->text(), QStringLiteral("0.5"));
+
+        click(0, 1); // the "0" column header
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(grid->Col(), 2);
+
+        click(1, 1);
+        QCOMPARE(grid->Col(), 1);
+        QCOMPARE(frm->Text3->text(), QStringLiteral("0.25"));
+    }
+
     void appendComma_data()
     {
         QTest::addColumn<QString>("before");
