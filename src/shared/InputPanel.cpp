@@ -3,18 +3,21 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 
-#include <QPalette>
 #include <QWidget>
 
 namespace InputPanel {
 
-void StyleCaption(QWidget *caption)
+QFont Font()
 {
-    QPalette pal = caption->palette();
-    const QColor fore = Colors::LightRed();
+    return Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+void StyleCaption(QWidget *w, const QColor &fore)
+{
+    QPalette pal = w->palette();
     QColor dim = fore;
     dim.setAlpha(110);
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText}) {
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         pal.setColor(QPalette::Active, role, fore);
         pal.setColor(QPalette::Inactive, role, fore);
         pal.setColor(QPalette::Disabled, role, dim);
@@ -23,8 +26,8 @@ void StyleCaption(QWidget *caption)
     // The square and the circle of the boxes stay light so they show on black.
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Disabled, QPalette::Base, Colors::Grey());
-    caption->setPalette(pal);
-    caption->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25));
+    w->setPalette(pal);
+    w->setFont(Font());
 }
 
 void SetBoxEnabled(QWidget *box, bool enabled)
@@ -32,12 +35,24 @@ void SetBoxEnabled(QWidget *box, bool enabled)
     box->setEnabled(enabled);
     const QColor back = enabled ? Colors::WindowBackground() : Colors::Grey();
     QPalette pal = box->palette();
-    // A drop-down list paints its face with the button colour.
-    for (const auto role : {QPalette::Base, QPalette::Button})
-        pal.setColor(QPalette::All, role, back);
+    pal.setColor(QPalette::All, QPalette::Base, back);
+    // A drop-down list draws its face in the button colour.
+    pal.setColor(QPalette::All, QPalette::Button, back);
     pal.setColor(QPalette::All, QPalette::Text, Qt::black);
     pal.setColor(QPalette::All, QPalette::ButtonText, Qt::black);
     box->setPalette(pal);
+}
+
+QColor BoxBackColor(const QWidget *box)
+{
+    return box->palette().color(QPalette::Base);
+}
+
+void FitWidth(QWidget *w)
+{
+    const int needed = w->sizeHint().width();
+    if (w->width() < needed)
+        w->resize(needed, w->height());
 }
 
 } // namespace InputPanel

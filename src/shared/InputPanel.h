@@ -1,17 +1,28 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
+
 class QWidget;
 
-// The look of the topic windows' input panels: light red captions on the
-// black window, and input boxes that turn grey while they are disabled.
+// The look of the topic windows' input panels: captions in colour on the
+// black window, input boxes white while they take input and grey while not.
 namespace InputPanel {
 
-// A caption (label, check box or option button) in the panel font; disabled,
-// it keeps its hue but dims, so the student still reads what it would ask.
-void StyleCaption(QWidget *caption);
+// The designed panel face, MS Sans Serif 8.25 pt.
+QFont Font();
 
-// Enables an input box (text box or list) on the window colour, or disables
-// it on grey.
+// A caption (label, check box, option button) in fore on black; a disabled
+// one keeps its hue but dims, so the student still reads what it would ask.
+void StyleCaption(QWidget *w, const QColor &fore);
+
+// Enables or disables an input box (line edit or list) and gives it the back
+// colour that goes with it: window background or grey.
 void SetBoxEnabled(QWidget *box, bool enabled);
+QColor BoxBackColor(const QWidget *box);
+
+// Our sans face runs wider than the designed one: a caption that would be
+// cut off is widened to the room its text needs.
+void FitWidth(QWidget *w);
 
 } // namespace InputPanel

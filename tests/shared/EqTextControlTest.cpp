@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -217,6 +219,75 @@ private slots:
         fillYellow(eq->TextBox(), solution);
         eq->copyCommand->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), solution);
+    }
+
+    void pasteTakesPlainTextOnly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing offered") << "empty"
+                                         << "x = 1\n";
+        QTest::newRow("picture only") << "image"
+                                      << "x = 1\n";
+        QTest::newRow("other data only") << "binary"
+                                         << "x = 1\n";
+        QTest::newRow("empty text") << "empty text"
+                                    << "x = 1\n";
+        QTest::newRow("text") << "text"
+                              << "x = 1\ny = 2\nz";
+        QTest::newRow("text beside rich text") << "rich"
+                                               << "x = 1\nbold";
+    }
+
+    // The box's own paste path, handed what a desktop clipboard can offer.
+    void pasteTakesPlainTextOnly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        PasteSafeTextEdit *box = eq->Text;
+        fillYellow(box, QStringLiteral("x = 1\n"));
+        box->moveCursor(QTextCursor::End);
+        QMimeData data;
+        if (kind == QLatin1String("image")) {
+            data.setImageData(QImage(4, 4, QImage::Format_RGB32));
+        } else if (kind == QLatin1String("binary")) {
+            data.setData(QStringLiteral("application/octet-stream"), QByteArray("\0\1\2", 3));
+        } else if (kind == QLatin1String("empty text")) {
+            data.setText(QString());
+        } else if (kind == QLatin1String("text")) {
+            data.setText(QStringLiteral("y = 2\r\nz"));
+        } else if (kind == QLatin1String("rich")) {
+            data.setHtml(QStringLiteral("<b style=\"color:red\">bold</b>"));
+            data.setText(QStringLiteral("bold"));
+        }
+        QCOMPARE(box->canInsertFromMimeData(&data), expected != QLatin1String("x = 1\n"));
+        box->insertFromMimeData(&data);
+        QCOMPARE(box->toPlainText(), expected);
+        // Pasted text takes the box's own look, not the clipboard's.
+        QTextCursor last(box->document());
+        last.movePosition(QTextCursor::End);
+        QCOMPARE(last.charFormat().foreground().color(), QColor(255, 255, 0));
+        QVERIFY(last.charFormat().fontWeight() != QFont::Bold);
+    }
+
+    // Ctrl+V through the box's key handling, with a clipboard that holds
+    // nothing and then one that holds text.
+    void ctrlVPastesTheClipboardOrNothing()
+    {
+        host->show();
+        PasteSafeTextEdit *box = eq->Text;
+        fillYellow(box, QStringLiteral("a"));
+        box->moveCursor(QTextCursor::End);
+        box->setFocus();
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("a"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("a"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("bc"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("abc"));
     }
 
     void printPutsEveryCharacterOnPaperOnceInOrder()

@@ -85,7 +85,7 @@ void DiffFrm::buildControls()
             continue;
         auto *box = new CheckBox(QString::fromLatin1(checkNames[i]), this);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        InputPanel::StyleCaption(box);
+        InputPanel::StyleCaption(box, Colors::LightRed());
         place(box, CaptionLeft, checkTop[i], 3615, 375);
         box->SetClickHandler([this, i]() { Check1_Click(i); });
         m_check1.at(i) = box;
@@ -96,7 +96,7 @@ void DiffFrm::buildControls()
 
     Label3 = new QLabel(Heading, this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    InputPanel::StyleCaption(Label3);
+    InputPanel::StyleCaption(Label3, Colors::LightRed());
     Label3->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 12, true));
     // Each box stands under its letter, whatever the width of the face.
     const QFontMetricsF fm(Label3->font());
@@ -125,7 +125,7 @@ void DiffFrm::buildControls()
     for (const BoxPlace &b : boxes) {
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(b.index));
-        box->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25));
+        box->setFont(InputPanel::Font());
         box->setTextMargins(0, 0, 0, 0);
         box->setGeometry(b.groupB ? columnBLeft : ColumnALeft, Px(b.top + 45), BoxWidth, Px(285));
         const int index = b.index;
@@ -135,14 +135,14 @@ void DiffFrm::buildControls()
 
     AlphaCombo = new QComboBox(this);
     AlphaLevel::FillAlphaCombo(*AlphaCombo);
-    AlphaCombo->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25));
+    AlphaCombo->setFont(InputPanel::Font());
     AlphaCombo->setGeometry(ColumnALeft, Px(AlphaTop + 30), ComboWidth, Px(330));
 
     static const char *const hypotheses[2] = {"Ho: uA = uB", "Ha: uA <> uB"};
     for (int i = 0; i < 2; ++i) {
         auto *label = new QLabel(QString::fromLatin1(hypotheses[i]), this);
         label->setObjectName(QStringLiteral("Label4_%1").arg(i));
-        InputPanel::StyleCaption(label);
+        InputPanel::StyleCaption(label, Colors::LightRed());
         place(label, 720, QuestionTop + 345 + 255 * i, 1695, 255);
         m_label4.at(i) = label;
     }
