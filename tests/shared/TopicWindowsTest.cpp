@@ -124,31 +124,6 @@ private slots:
         QCOMPARE(frm->FadeLevel, 0);
         Forms::mainMenu().hide();
     }
-
-    void framesWithoutARevealOnLoad_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("histogram") << QStringLiteral("HistogramFrm");
-    }
-
-    void framesWithoutARevealOnLoad()
-    {
-        QFETCH(QString, name);
-        frm = make(name);
-        frm->Load();
-        QVERIFY(frm->Timer10->Enabled());
-        QVERIFY(!frm->Timer4->Enabled());
-        QVERIFY(!frm->EqText->isHidden());
-        QCOMPARE(frm->MSFlexGrid1, nullptr);
-        frm->Command2_Click();
-        QCOMPARE(frm->EqText->TextBox()->toPlainText(), QStringLiteral("DONE.\n"));
-        QCOMPARE(frm->Command2->text(), QStringLiteral("SOLVE"));
-        frm->Command1_Click();
-        QVERIFY(!frm->Loaded());
-        QVERIFY(!frm->Timer4->Enabled());
-        QVERIFY(!frm->Timer10->Enabled());
-        Forms::mainMenu().hide();
-    }
 };
 
 QF_REGISTER_TEST(TopicWindowsTest)

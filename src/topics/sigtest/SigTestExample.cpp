@@ -1,0 +1,88 @@
+// The example statement of the significance-test window: a textbook exercise
+// about a chemical plant rebuilt from the student's own figures, and the
+// question that asks for the test at the chosen level. The main menu's engine
+// types them into Picture1.
+
+#include "SigTestFrm.h"
+
+#include "platform/CheckBox.h"
+#include "platform/Convert.h"
+#include "platform/FormTimer.h"
+#include "shell/Forms.h"
+#include "shell/MainMenu.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <exception>
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+// The panel is only a help: whatever cannot be read is left at its default
+// and the rest of the text is still built and shown.
+template <class F> void guarded(F step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+
+// A figure as the story shows it; unchanged when the text is no number.
+void convertInto(QString &value, const QString &text)
+{
+    float f = 0;
+    if (Convert::TryCSng(text, f))
+        value = Convert::Str(f);
+}
+
+} // namespace
+
+void SigTestFrm::ShowExampleProblem(bool questionOnly)
+{
+    QString u0 = QStringLiteral("0");
+    QString n = QStringLiteral("0");
+    QString y = QStringLiteral("0");
+    QString s = QStringLiteral("0");
+    QString level = QStringLiteral("0");
+    bool table = false;
+
+    guarded([&] { convertInto(u0, Text1(2)->text()); });
+    guarded([&] { convertInto(n, Text1(6)->text()); });
+    guarded([&] { table = Check1(3)->Value() == 1; });
+    if (!table) {
+        guarded([&] { convertInto(y, Text1(0)->text()); });
+        guarded([&] { convertInto(s, Text1(1)->text()); });
+    }
+
+    QString statement = QStringLiteral("Ex 4.21: The product visosity in a chemical plant") + CR +
+                        QStringLiteral("has a target value of ~") + u0 +
+                        QStringLiteral("~. Production personal") + CR +
+                        QStringLiteral("use a viscosity measurement for each 12-hour") + CR +
+                        QStringLiteral("batch to monitor this process. These are the") + CR +
+                        QStringLiteral("viscosities for the past ~") + n +
+                        QStringLiteral("~ batches.");
+    if (!table)
+        statement += QStringLiteral("[mean=~") + y + QStringLiteral("~,SD=~") + s +
+                     QStringLiteral("~]");
+
+    guarded([&] { convertInto(level, AlphaCombo->currentText()); });
+    const int questionCount = 0;
+    const QString question = QString(QChar(u'a' + questionCount)) +
+                             QStringLiteral(". Conduct the most appropriate hypothesis test ") +
+                             CR + QStringLiteral("using a ~") + level +
+                             QStringLiteral("~ significance level.") + CR;
+
+    guarded([&] {
+        MainMenu &menu = Forms::mainMenu();
+        if (questionOnly) {
+            menu.ProblemTimer->Tag = question;
+        } else {
+            menu.ProblemTimer->Tag = statement;
+            menu.QuestionTimer->Tag = question;
+        }
+        menu.QuestionPanel = Picture1;
+        menu.ProblemTimer->SetEnabled(true);
+    });
+}
