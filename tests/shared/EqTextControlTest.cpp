@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -307,6 +308,60 @@ private slots:
         QVERIFY(messages.isEmpty());
         // The box on screen is as it was: yellow text, same content.
         QCOMPARE(eq->TextBox()->toHtml(), before);
+    }
+
+    // The page as it comes out: black 14 pt text one inch in from the top
+    // and left edges, whatever colour the box shows on screen.
+    void printedPageLooksAsDesigned()
+    {
+        fillYellow(eq->TextBox(), QStringLiteral("HHHH\nHHHH\n"));
+        int pages = 0;
+        const QString pdf = path(QStringLiteral("look.pdf"));
+        printToPdf(pdf, &pages);
+        QCOMPARE(pages, 1);
+        // 144 dots per inch: two dots to the point.
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), pdf, path(QStringLiteral("look"))});
+        QVERIFY(render.waitForFinished());
+        const QImage page(path(QStringLiteral("look.png")));
+        QVERIFY(!page.isNull());
+
+        int left = page.width(), top = page.height(), darkest = 255;
+        QList<int> inkRows;
+        for (int y = 0; y < page.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() > 200)
+                    continue;
+                ink = true;
+                QVERIFY2(qAbs(c.red() - c.blue()) < 12 && qAbs(c.green() - c.blue()) < 12,
+                         "printed ink is not black");
+                left = qMin(left, x);
+                top = qMin(top, y);
+                darkest = qMin(darkest, c.red());
+            }
+            if (ink)
+                inkRows << y;
+        }
+        QVERIFY(darkest < 60);
+        QVERIFY2(left >= 144 && left <= 150, qPrintable(QString::number(left)));
+        QVERIFY2(top >= 144 && top <= 162, qPrintable(QString::number(top)));
+        // Two lines of capitals: their height and spacing give the size.
+        QList<int> starts{inkRows.first()};
+        int capHeight = 0;
+        for (int i = 1; i < inkRows.size(); ++i)
+            if (inkRows[i] != inkRows[i - 1] + 1) {
+                capHeight = inkRows[i - 1] - starts.last() + 1;
+                starts << inkRows[i];
+            }
+        QCOMPARE(starts.size(), 2);
+        const int spacing = starts[1] - starts[0];
+        // 14 pt: capitals about 10 pt high, lines about 16 pt apart.
+        QVERIFY2(capHeight >= 18 && capHeight <= 22, qPrintable(QString::number(capHeight)));
+        QVERIFY2(spacing >= 30 && spacing <= 37, qPrintable(QString::number(spacing)));
     }
 
     void emptySolutionPrintsOnePage()
