@@ -2,7 +2,6 @@
 
 #include "RuntimeError.h"
 
-#include <QRegularExpression>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -11,13 +10,62 @@
 namespace Convert {
 namespace {
 
-// strtod alone would also take "inf", "nan" and hexadecimal forms, which a
-// student's input box must not.
+bool isBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Blanks, a sign, digits with at most one point and at least one digit, an
+// exponent with at least one digit, blanks. One pass, so that a long text
+// costs no more than reading it. strtod alone would also take "inf", "nan"
+// and hexadecimal forms, which a student's input box must not.
 bool looksLikeNumber(const QString &text)
 {
-    static const QRegularExpression shape(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    return shape.match(text).hasMatch();
+    const QChar *p = text.constData();
+    const QChar *const end = p + text.size();
+    while (p < end && isBlank(*p))
+        ++p;
+    if (p < end && (*p == u'+' || *p == u'-'))
+        ++p;
+    bool mantissaDigits = false;
+    while (p < end && isDigit(*p)) {
+        ++p;
+        mantissaDigits = true;
+    }
+    if (p < end && *p == u'.') {
+        ++p;
+        while (p < end && isDigit(*p)) {
+            ++p;
+            mantissaDigits = true;
+        }
+    }
+    if (!mantissaDigits)
+        return false;
+    if (p < end && (*p == u'e' || *p == u'E')) {
+        ++p;
+        if (p < end && (*p == u'+' || *p == u'-'))
+            ++p;
+        if (p == end || !isDigit(*p))
+            return false;
+        while (p < end && isDigit(*p))
+            ++p;
+    }
+    while (p < end && isBlank(*p))
+        ++p;
+    return p == end;
+}
+
+// Only for a text of a number's shape: its value, or infinity when it is
+// beyond the range of a double.
+double valueOf(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    return std::strtod(bytes.constData(), nullptr);
 }
 
 } // namespace
@@ -26,8 +74,7 @@ std::optional<double> ParseNumber(const QString &text)
 {
     if (!looksLikeNumber(text))
         return std::nullopt;
-    const QByteArray bytes = text.trimmed().toLatin1();
-    const double value = std::strtod(bytes.constData(), nullptr);
+    const double value = valueOf(text);
     if (std::isinf(value))
         return std::nullopt;
     return value;
@@ -37,11 +84,10 @@ double CDbl(const QString &text)
 {
     if (!looksLikeNumber(text))
         throw RuntimeError(RuntimeError::TypeMismatch);
-    // The text has the shape of a number, so only its size can fail.
-    auto v = ParseNumber(text);
-    if (!v)
+    const double value = valueOf(text);
+    if (std::isinf(value))
         throw RuntimeError(RuntimeError::Overflow);
-    return *v;
+    return value;
 }
 
 float CSng(double value)

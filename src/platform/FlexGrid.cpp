@@ -11,8 +11,14 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setDefaultSectionSize(64);
     connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
-        m_row = r;
-        m_col = c;
+        // Header cells are never current: a click on one leaves the current
+        // cell where it was (and the view's highlight with it).
+        if (r == 0 || c == 0) {
+            setCurrentCell(m_row, m_col);
+        } else {
+            m_row = r;
+            m_col = c;
+        }
         emit cellClicked2();
     });
 }

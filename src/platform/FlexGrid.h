@@ -3,7 +3,8 @@
 #include <QTableWidget>
 
 // A data grid whose row 0 and column 0 are ordinary cells styled as fixed
-// headers, with a current cell (Row, Col) that clicks and code both move.
+// headers, with a current cell (Row, Col) that code moves anywhere and
+// clicks move to data cells only.
 class FlexGrid : public QTableWidget
 {
     Q_OBJECT
@@ -30,7 +31,7 @@ public:
     void CentreCell(int r, int c);
 
 signals:
-    // A click moved the current cell.
+    // The grid was clicked; a click on a data cell made it current.
     void cellClicked2();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace MessageBox {
 namespace {
@@ -20,9 +21,9 @@ int Show(const QString &text, Buttons buttons, const QString &title)
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     if (buttons == YesNo) {
-        box.addButton(QMessageBox::Yes);
-        box.setDefaultButton(box.addButton(QMessageBox::No));
-        box.setEscapeButton(QMessageBox::No);
+        // The first button is the default: Enter answers Yes, Escape No.
+        box.setDefaultButton(box.addButton(QMessageBox::Yes));
+        box.setEscapeButton(box.addButton(QMessageBox::No));
         return box.exec() == QMessageBox::Yes ? Yes : No;
     }
     box.addButton(QMessageBox::Ok);

@@ -28,9 +28,9 @@ EqTextControl::EqTextControl(QWidget *parent) : QWidget(parent)
     framePal.setColor(QPalette::WindowText, QColor(224, 224, 224));
     Frame1->setPalette(framePal);
 
-    Text = new QTextEdit(Frame1);
+    // A paste brings plain text only, and a paste of nothing does nothing.
+    Text = new PasteSafeTextEdit(Frame1);
     Text->setObjectName(QStringLiteral("Text"));
-    Text->setAcceptRichText(false);
     // The box is written one character at a time; an undo step per
     // character would only cost time and memory.
     Text->setUndoRedoEnabled(false);

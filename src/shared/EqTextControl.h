@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/PasteSafeText.h"
+
 #include <QWidget>
 
 class QGroupBox;
 class QPushButton;
-class QTextEdit;
 
 // The solution box every topic window hosts as EqText: a "Solution" frame
 // with Print, Copy and Save... above a rich text box.
@@ -29,7 +30,7 @@ public:
     QPushButton *printCommand = nullptr;
     QPushButton *copyCommand = nullptr;
     QPushButton *Command1 = nullptr;
-    QTextEdit *Text = nullptr;
+    PasteSafeTextEdit *Text = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -329,6 +329,9 @@ void TopicFrm::Form_Unload()
     // wait for it.
     if (m_requestRunning)
         Typer::StopTyping = true;
+    // The request may be resting in a pause that does not watch STOP; it must
+    // not outlive its window, or a reopened window could not start a new one.
+    m_liveRequest = 0;
     StopAnimationsAndWait();
     Forms::mainMenu().Reappear();
     General::ReturnToMenu(*this);
@@ -399,11 +402,15 @@ void TopicFrm::Command2_Click()
         SetBackColor(Command2, BackColor(Command1));
         return;
     }
-    // An earlier request may still be winding down inside a pause that does
-    // not watch STOP; a second one would type into the same box. Nor does a
-    // request start while the window is closing.
-    if (m_requestRunning || m_unloading)
+    // An earlier request of this window may still be winding down inside a
+    // pause that does not watch STOP; a second one would type into the same
+    // box. Nor does a request start while the window is closing. A request
+    // abandoned by closing the window holds nothing: it ends at its next
+    // pause or character, after the new one (which runs above it).
+    if ((m_requestRunning && m_liveRequest != 0) || m_unloading)
         return;
+    const int request = ++m_lastRequest;
+    m_liveRequest = request;
     m_requestRunning = true;
     Typer::StopTyping = false;
     Command2->setText(QStringLiteral("STOP"));
@@ -419,6 +426,8 @@ void TopicFrm::Command2_Click()
     Command2->setText(QStringLiteral("SOLVE"));
     SetBackColor(Command2, BackColor(Command1));
     m_requestRunning = false;
+    if (m_liveRequest == request)
+        m_liveRequest = 0;
 }
 
 void TopicFrm::SolveRequest()
@@ -448,10 +457,18 @@ void TopicFrm::Pause(bool watchesStop)
 {
     if (PauseLength <= 0)
         return;
+    // A request abandoned by closing its window goes no further.
+    if (m_requestRunning && m_liveRequest == 0)
+        throw RuntimeError(RuntimeError::Stopped);
+    const int request = m_liveRequest;
     const double end = Events::Clock() + PauseLength;
     while (Events::Clock() < end) {
         Events::DoEvents();
         if (watchesStop && Typer::StopTyping)
+            throw RuntimeError(RuntimeError::Stopped);
+        // Whether or not the pause watches STOP, it does not outlive its
+        // window: closing (or a request started since) ends it at once.
+        if (Closing || m_unloading || m_liveRequest != request)
             throw RuntimeError(RuntimeError::Stopped);
         // Rest in the event loop until the next event or the end of the pause.
         const int left = static_cast<int>((end - Events::Clock()) * 1000.0);

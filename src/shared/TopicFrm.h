@@ -142,4 +142,8 @@ private:
     bool m_loaded = false;
     bool m_unloading = false;
     bool m_requestRunning = false;
+    // The request whose typing and pauses count; 0 once the window that ran
+    // it has been closed, so an abandoned request cannot hold the window.
+    int m_liveRequest = 0;
+    int m_lastRequest = 0;
 };

@@ -28,6 +28,27 @@ private slots:
         QTest::newRow("not a number word") << "nan" << false << 0.0f;
         QTest::newRow("hexadecimal") << "0x10" << false << 0.0f;
         QTest::newRow("comma decimal") << "2,5" << false << 0.0f;
+        QTest::newRow("trailing point") << "5." << true << 5.0f;
+        QTest::newRow("signed leading point") << "+.5" << true << 0.5f;
+        QTest::newRow("tab and line ends around") << "\t2\r\n" << true << 2.0f;
+        QTest::newRow("signed exponent") << "25E-1" << true << 2.5f;
+        QTest::newRow("below the smallest double") << "1e-400" << true << 0.0f;
+        QTest::newRow("point alone") << "." << false << 0.0f;
+        QTest::newRow("sign alone") << "-" << false << 0.0f;
+        QTest::newRow("blank after sign") << "- 5" << false << 0.0f;
+        QTest::newRow("two signs") << "--5" << false << 0.0f;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0f;
+        QTest::newRow("exponent without digits") << "1e" << false << 0.0f;
+        QTest::newRow("exponent sign without digits") << "1e+" << false << 0.0f;
+        QTest::newRow("exponent alone") << "e5" << false << 0.0f;
+        QTest::newRow("fractional exponent") << "1e5.5" << false << 0.0f;
+        QTest::newRow("two numbers") << "1 2" << false << 0.0f;
+        QTest::newRow("other script digit") << QStringLiteral("\u0663") << false << 0.0f;
+        QTest::newRow("no-break space around") << QStringLiteral("\u00a07") << false << 0.0f;
+        QTest::newRow("long number")
+            << QStringLiteral("1.") + QString(100000, QLatin1Char('5')) << true << 1.5555556f;
+        QTest::newRow("long digits then a letter")
+            << QString(100000, QLatin1Char('1')) + QLatin1Char('x') << false << 0.0f;
     }
     void toSingle()
     {

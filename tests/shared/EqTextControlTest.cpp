@@ -12,11 +12,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -219,6 +222,75 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), solution);
     }
 
+    void pasteTakesPlainTextOnly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing offered") << "empty"
+                                         << "x = 1\n";
+        QTest::newRow("picture only") << "image"
+                                      << "x = 1\n";
+        QTest::newRow("other data only") << "binary"
+                                         << "x = 1\n";
+        QTest::newRow("empty text") << "empty text"
+                                    << "x = 1\n";
+        QTest::newRow("text") << "text"
+                              << "x = 1\ny = 2\nz";
+        QTest::newRow("text beside rich text") << "rich"
+                                               << "x = 1\nbold";
+    }
+
+    // The box's own paste path, handed what a desktop clipboard can offer.
+    void pasteTakesPlainTextOnly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        PasteSafeTextEdit *box = eq->Text;
+        fillYellow(box, QStringLiteral("x = 1\n"));
+        box->moveCursor(QTextCursor::End);
+        QMimeData data;
+        if (kind == QLatin1String("image")) {
+            data.setImageData(QImage(4, 4, QImage::Format_RGB32));
+        } else if (kind == QLatin1String("binary")) {
+            data.setData(QStringLiteral("application/octet-stream"), QByteArray("\0\1\2", 3));
+        } else if (kind == QLatin1String("empty text")) {
+            data.setText(QString());
+        } else if (kind == QLatin1String("text")) {
+            data.setText(QStringLiteral("y = 2\r\nz"));
+        } else if (kind == QLatin1String("rich")) {
+            data.setHtml(QStringLiteral("<b style=\"color:red\">bold</b>"));
+            data.setText(QStringLiteral("bold"));
+        }
+        QCOMPARE(box->canInsertFromMimeData(&data), expected != QLatin1String("x = 1\n"));
+        box->insertFromMimeData(&data);
+        QCOMPARE(box->toPlainText(), expected);
+        // Pasted text takes the box's own look, not the clipboard's.
+        QTextCursor last(box->document());
+        last.movePosition(QTextCursor::End);
+        QCOMPARE(last.charFormat().foreground().color(), QColor(255, 255, 0));
+        QVERIFY(last.charFormat().fontWeight() != QFont::Bold);
+    }
+
+    // Ctrl+V through the box's key handling, with a clipboard that holds
+    // nothing and then one that holds text.
+    void ctrlVPastesTheClipboardOrNothing()
+    {
+        host->show();
+        PasteSafeTextEdit *box = eq->Text;
+        fillYellow(box, QStringLiteral("a"));
+        box->moveCursor(QTextCursor::End);
+        box->setFocus();
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("a"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("a"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("bc"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("abc"));
+    }
+
     void printPutsEveryCharacterOnPaperOnceInOrder()
     {
         QString solution;
@@ -236,6 +308,60 @@ private slots:
         QVERIFY(messages.isEmpty());
         // The box on screen is as it was: yellow text, same content.
         QCOMPARE(eq->TextBox()->toHtml(), before);
+    }
+
+    // The page as it comes out: black 14 pt text one inch in from the top
+    // and left edges, whatever colour the box shows on screen.
+    void printedPageLooksAsDesigned()
+    {
+        fillYellow(eq->TextBox(), QStringLiteral("HHHH\nHHHH\n"));
+        int pages = 0;
+        const QString pdf = path(QStringLiteral("look.pdf"));
+        printToPdf(pdf, &pages);
+        QCOMPARE(pages, 1);
+        // 144 dots per inch: two dots to the point.
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), pdf, path(QStringLiteral("look"))});
+        QVERIFY(render.waitForFinished());
+        const QImage page(path(QStringLiteral("look.png")));
+        QVERIFY(!page.isNull());
+
+        int left = page.width(), top = page.height(), darkest = 255;
+        QList<int> inkRows;
+        for (int y = 0; y < page.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() > 200)
+                    continue;
+                ink = true;
+                QVERIFY2(qAbs(c.red() - c.blue()) < 12 && qAbs(c.green() - c.blue()) < 12,
+                         "printed ink is not black");
+                left = qMin(left, x);
+                top = qMin(top, y);
+                darkest = qMin(darkest, c.red());
+            }
+            if (ink)
+                inkRows << y;
+        }
+        QVERIFY(darkest < 60);
+        QVERIFY2(left >= 144 && left <= 150, qPrintable(QString::number(left)));
+        QVERIFY2(top >= 144 && top <= 162, qPrintable(QString::number(top)));
+        // Two lines of capitals: their height and spacing give the size.
+        QList<int> starts{inkRows.first()};
+        int capHeight = 0;
+        for (int i = 1; i < inkRows.size(); ++i)
+            if (inkRows[i] != inkRows[i - 1] + 1) {
+                capHeight = inkRows[i - 1] - starts.last() + 1;
+                starts << inkRows[i];
+            }
+        QCOMPARE(starts.size(), 2);
+        const int spacing = starts[1] - starts[0];
+        // 14 pt: capitals about 10 pt high, lines about 16 pt apart.
+        QVERIFY2(capHeight >= 18 && capHeight <= 22, qPrintable(QString::number(capHeight)));
+        QVERIFY2(spacing >= 30 && spacing <= 37, qPrintable(QString::number(spacing)));
     }
 
     void emptySolutionPrintsOnePage()

@@ -79,7 +79,10 @@ private slots:
     void maxValue()
     {
         QCOMPARE(General::MaxValue(-8, 0), 0);
-        QCOMPARE(General::MaxValue(5.0, 5.0), 5.0);
+        // Equal values give the second argument: -0 and +0 compare equal but
+        // show which one came back.
+        QVERIFY(!std::signbit(General::MaxValue(-0.0, 0.0)));
+        QVERIFY(std::signbit(General::MaxValue(0.0, -0.0)));
         QCOMPARE(General::MaxValue(9, 2), 9);
     }
 

@@ -326,6 +326,59 @@ private slots:
         checkIdleButton();
     }
 
+    void backDuringAPauseThenReopenStartsANewRequest_data()
+    {
+        QTest::addColumn<bool>("watchesStop");
+        QTest::newRow("pause watching STOP") << true;
+        QTest::newRow("pause not watching STOP") << false;
+    }
+
+    void backDuringAPauseThenReopenStartsANewRequest()
+    {
+        QFETCH(bool, watchesStop);
+        int reopenedRequests = 0;
+        bool reopened = false;
+        const double start = Events::Clock();
+        frm->request = [&](ProbeFrm &f) {
+            f.ClearSolutionBox();
+            f.TypeLine(QStringLiteral("first request"));
+            f.PauseLength = 30;
+            f.Pause(watchesStop);
+            f.TypeLine(QStringLiteral("never typed"));
+        };
+        onYield = [&]() {
+            tickRunningTimers();
+            if (reopened || yields < 5)
+                return;
+            reopened = true;
+            // BACK in the middle of the pause, then the student comes back
+            // at once and asks again.
+            frm->Command1->click();
+            QVERIFY(!frm->Loaded());
+            frm->Load();
+            frm->show();
+            frm->request = [&](ProbeFrm &f) {
+                ++reopenedRequests;
+                f.ClearSolutionBox();
+                f.TypeLine(QStringLiteral("second request"));
+                f.TypeLine(QStringLiteral("DONE."));
+            };
+            frm->Command2->click();
+        };
+        frm->Command2->click();
+        QVERIFY(reopened);
+        QCOMPARE(reopenedRequests, 1);
+        QCOMPARE(frm->EqText->TextBox()->toPlainText(),
+                 QStringLiteral("second request\nDONE.\n"));
+        QVERIFY2(Events::Clock() - start < 5, "the abandoned pause ran on");
+        checkIdleButton();
+        // And the window takes another request as usual.
+        onYield = nullptr;
+        frm->Command2->click();
+        QCOMPARE(reopenedRequests, 2);
+        Forms::mainMenu().hide();
+    }
+
     void titleFadesInOver26Ticks()
     {
         QVERIFY(frm->Timer10->Enabled());
@@ -504,6 +557,38 @@ private slots:
         frm->Command3->click();
         QCOMPARE(grid->Cols(), 2);
         QCOMPARE(grid->TextMatrix(0, 1), QStringLiteral("0"));
+    }
+
+    void gridClickOnAHeaderCellLeavesTheCurrentCell()
+    {
+        FlexGrid *grid = frm->MSFlexGrid1;
+        frm->SetUpGrid({QStringLiteral("  Y"), QStringLiteral("  P(Y)")});
+        frm->Command3->click();
+        grid->SetTextMatrix(1, 1, QStringLiteral("0.25"));
+        grid->SetTextMatrix(1, 2, QStringLiteral("0.5"));
+        const auto click = [grid](int r, int c) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualItemRect(grid->item(r, c)).center());
+        };
+        click(1, 2);
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(grid->Col(), 2);
+        QCOMPARE(frm->Text3->text(), QStringLiteral("0.5"));
+
+        click(1, 0); // the "  P(Y)" row label
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(grid->Col(), 2);
+        QCOMPARE(grid->currentRow(), 1);
+        QCOMPARE(grid->currentColumn(), 2);
+        QCOMPARE(frm->Text3->text(), QStringLiteral("0.5"));
+
+        click(0, 1); // the "0" column header
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(grid->Col(), 2);
+
+        click(1, 1);
+        QCOMPARE(grid->Col(), 1);
+        QCOMPARE(frm->Text3->text(), QStringLiteral("0.25"));
     }
 
     void appendComma_data()

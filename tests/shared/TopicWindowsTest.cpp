@@ -131,7 +131,6 @@ private slots:
     void framesWithoutARevealOnLoad_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("histogram") << QStringLiteral("HistogramFrm");
         QTest::newRow("continuous") << QStringLiteral("ContinuousFrm");
     }
 

@@ -9,6 +9,7 @@
 #include "shared/General.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -162,15 +163,27 @@ float Distribution::GetChoose() const
 
 bool Distribution::wholeY() const
 {
-    const double y = heldY();
+    // Judged on the single-precision value every line shows, so that a y
+    // typed with more digits than it keeps is the whole number it shows.
+    const double y = GetY();
     return std::isfinite(y) && std::floor(y) == y;
+}
+
+double Distribution::ceilY() const
+{
+    return std::ceil(static_cast<double>(GetY()));
+}
+
+double Distribution::floorY() const
+{
+    return std::floor(static_cast<double>(GetY()));
 }
 
 float Distribution::BP() const
 {
     // The formula only holds for a whole number of successes within the n
     // attempts; anywhere else there is no such outcome and its probability is 0.
-    if (!wholeY() || heldY() > static_cast<double>(n))
+    if (!wholeY() || static_cast<double>(GetY()) > static_cast<double>(n))
         return 0.0f;
     const double pp = GetP();
     const double y = GetY();
@@ -188,21 +201,23 @@ float Distribution::BP_b(double y)
     return BP();
 }
 
+// The variable only takes whole values: y < Y means y < ceil(Y) and y > Y
+// means y > floor(Y), which changes nothing for a whole Y.
 bool Distribution::DecideLow_Less() const
 {
-    const double y = heldY();
+    const double y = ceilY();
     return y <= static_cast<double>(n) - y + 1;
 }
 
 bool Distribution::DecideHigh_More() const
 {
-    const double y = heldY();
+    const double y = floorY();
     return y >= static_cast<double>(n) - y - 1;
 }
 
 Distribution::Terms Distribution::lessTerms() const
 {
-    const double y = heldY();
+    const double y = ceilY();
     if (DecideLow_Less())
         return {0, y - 1, false};
     return {y, static_cast<double>(n), true};
@@ -210,7 +225,7 @@ Distribution::Terms Distribution::lessTerms() const
 
 Distribution::Terms Distribution::moreTerms() const
 {
-    const double y = heldY();
+    const double y = floorY();
     if (DecideHigh_More())
         return {y + 1, static_cast<double>(n), false};
     return {0, y, true};
@@ -258,7 +273,9 @@ float Distribution::sum(const Terms &t, Kind kind)
         const float v = term(i, kind);
         s = t.complement ? s - v : s + v;
     }
-    return s;
+    // The rounded terms the solution lists are added as listed; their
+    // rounding must not carry the answer outside what a probability can be.
+    return std::clamp(s, 0.0f, 1.0f);
 }
 
 QString Distribution::GetPListStr_Less()
@@ -312,25 +329,25 @@ float Distribution::PP_b(double y)
 // complement.
 QString Distribution::PGetPListStr_Less()
 {
-    return listStr({0, heldY() - 1, false});
+    return listStr({0, ceilY() - 1, false});
 }
 QString Distribution::PGetPListVal_Less()
 {
-    return listVal({0, heldY() - 1, false}, Kind::Poisson);
+    return listVal({0, ceilY() - 1, false}, Kind::Poisson);
 }
 float Distribution::PP_Less()
 {
-    return sum({0, heldY() - 1, false}, Kind::Poisson);
+    return sum({0, ceilY() - 1, false}, Kind::Poisson);
 }
 QString Distribution::PGetPListStr_More()
 {
-    return listStr({0, heldY(), true});
+    return listStr({0, floorY(), true});
 }
 QString Distribution::PGetPListVal_More()
 {
-    return listVal({0, heldY(), true}, Kind::Poisson);
+    return listVal({0, floorY(), true}, Kind::Poisson);
 }
 float Distribution::PP_More()
 {
-    return sum({0, heldY(), true}, Kind::Poisson);
+    return sum({0, floorY(), true}, Kind::Poisson);
 }

@@ -81,6 +81,9 @@ private:
 
     double heldY() const { return Y.value_or(0.0); }
     bool wholeY() const;
+    // The whole values next to the shown y, where the cumulative terms stop.
+    double ceilY() const;
+    double floorY() const;
 
     int16_t n = 0;
     float p = 0;

@@ -42,21 +42,23 @@ void DistributionFrm::SolveRequest()
     };
 
     // P(y < Y) or P(y > Y): the terms, their values and their sum, a line
-    // each; the getters are asked only as each line is built.
+    // each. A long list takes minutes to type, so all three lines are built
+    // before the first is typed: a value that cannot be computed ends the
+    // request before any of the block, not after the typing.
     const auto cumulativeBlock = [&](const char *relation, const std::function<QString()> &terms,
                                      const std::function<QString()> &values,
                                      const std::function<float()> &sum) {
-        line += QStringLiteral("P(y ") + QLatin1String(relation) + QLatin1Char(' ');
-        line += str(d.GetY());
-        line += QStringLiteral(") = ");
-        line += terms();
-        typeBuilt();
-        line += Indent + QStringLiteral("= ");
-        line += values();
-        typeBuilt();
-        line += Indent + QStringLiteral("= ");
-        line += str(sum());
-        typeBuilt();
+        QString block[3];
+        block[0] += QStringLiteral("P(y ") + QLatin1String(relation) + QLatin1Char(' ');
+        block[0] += str(d.GetY());
+        block[0] += QStringLiteral(") = ");
+        block[0] += terms();
+        block[1] += Indent + QStringLiteral("= ");
+        block[1] += values();
+        block[2] += Indent + QStringLiteral("= ");
+        block[2] += str(sum());
+        for (QString &built : block)
+            TypeLine(built);
     };
 
     TypeLine(QStringLiteral("Data given:"));

@@ -137,16 +137,47 @@ private slots:
                                                             "",
                                                             "DONE."}
                                              << QStringList();
-        QTest::newRow("binomial fewer, fractional y keeps the last separator")
+        QTest::newRow("binomial fewer, fractional y counts the whole values below")
             << F::binomial("10", "30", 1, "2.5")
             << QStringList{"Data given:",
                            "n = 10, p = 0.3, P(y < 2.5) = ?;",
                            "",
                            binomial,
                            "",
-                           "P(y < 2.5) = P(y = 0) + P(y = 1) + ",
-                           I + "0.028 + 0.121 + ",
-                           I + "0.149",
+                           "P(y < 2.5) = P(y = 0) + P(y = 1) + P(y = 2)",
+                           I + "0.028 + 0.121 + 0.233",
+                           I + "0.382",
+                           "",
+                           "DONE."}
+            << QStringList();
+        QTest::newRow("binomial more, fractional y by the complement")
+            << F::binomial("10", "30", 2, "2.5")
+            << QStringList{"Data given:",
+                           "n = 10, p = 0.3, P(y > 2.5) = ?;",
+                           "",
+                           binomial,
+                           "",
+                           "P(y > 2.5) = 1 - P(y = 0) - P(y = 1) - P(y = 2)",
+                           I + "1 - 0.028 - 0.121 - 0.233",
+                           I + "0.618",
+                           "",
+                           "DONE."}
+            << QStringList();
+        QTest::newRow("y with more digits than a single keeps")
+            << F::binomial("10", "30", 0, "3.00000001")
+            << QStringList{"Data given:", "n = 10, p = 0.3, P(y = 3) = ?;", "", binomial, ""} +
+                   exactly3 + QStringList{"DONE."}
+            << QStringList();
+        QTest::newRow("complement of many rounded terms shows 0, not a negative")
+            << F::binomial("100", "1", 2, "98")
+            << QStringList{"Data given:",
+                           "n = 100, p = 0.01, P(y > 98) = ?;",
+                           "",
+                           binomial,
+                           "",
+                           "P(y > 98) = P(y = 99) + P(y = 100)",
+                           I + "0 + 0",
+                           I + "0",
                            "",
                            "DONE."}
             << QStringList();
@@ -167,9 +198,18 @@ private slots:
                                                       "n = 171, p = 0.3, P(y < 3) = ?;",
                                                       "",
                                                       binomial,
-                                                      "",
-                                                      "P(y < 3) = P(y = 0) + P(y = 1) + P(y = 2)"}
+                                                      ""}
                                        << QStringList();
+        // A block whose values cannot be computed ends before any of it is
+        // typed, not after minutes of typing its list of terms.
+        QTest::newRow("poisson list of 1000 terms whose values overflow")
+            << F::poisson("2", 1, "1000")
+            << QStringList{"Data given:", "rate = 2, P(y < 1000) = ?;", "", poisson, ""}
+            << QStringList();
+        QTest::newRow("binomial n = 32767 fewer")
+            << F::binomial("32767", "30", 1, "4000")
+            << QStringList{"Data given:", "n = 32767, p = 0.3, P(y < 4000) = ?;", "", binomial, ""}
+            << QStringList();
         QTest::newRow("n = 171 mean still works")
             << F::binomial("171", "50", -1, QString(), true)
             << QStringList{"Data given:",

@@ -157,19 +157,54 @@ private slots:
         QTest::newRow("p = 100, y = n") << F::binomial("5", "100", 0, "5") << "BP"
                                         << "1";
 
-        // A fractional y: the loops stop short of the bound, so the last
-        // separator stays; the y itself is no outcome at all.
+        // The variable takes whole values only: below a fractional y means
+        // below the next whole value up, above it means above the one below.
         const DistributionInputs half = F::binomial("10", "30", 1, "2.5");
         QTest::newRow("fractional y: terms") << half << "GetPListStr_Less"
-                                             << "P(y = 0) + P(y = 1) + ";
+                                             << "P(y = 0) + P(y = 1) + P(y = 2)";
         QTest::newRow("fractional y: values") << half << "GetPListVal_Less"
-                                              << "0.028 + 0.121 + ";
+                                              << "0.028 + 0.121 + 0.233";
         QTest::newRow("fractional y: sum") << half << "BP_Less"
-                                           << "0.149";
+                                           << "0.382";
         QTest::newRow("fractional y: no such outcome") << F::binomial("10", "30", 0, "2.5") << "BP"
                                                        << "0";
         QTest::newRow("fractional y: shown as typed") << half << "GetY"
                                                       << "2.5";
+        QTest::newRow("fractional y above: complement of the whole values up to 2")
+            << F::binomial("10", "30", 2, "2.5") << "GetPListStr_More"
+            << "1 - P(y = 0) - P(y = 1) - P(y = 2)";
+        QTest::newRow("fractional y below, by the complement from 8")
+            << F::binomial("10", "30", 1, "7.5") << "GetPListStr_Less"
+            << "1 - P(y = 8) - P(y = 9) - P(y = 10)";
+        QTest::newRow("fractional y below, decided on the next whole value")
+            << F::binomial("5", "75.6", 1, "4.4") << "GetPListStr_Less"
+            << "1 - P(y = 5)";
+        QTest::newRow("fractional y below, its sum") << F::binomial("5", "75.6", 1, "4.4")
+                                                     << "BP_Less"
+                                                     << "0.753";
+        QTest::newRow("poisson fractional y below") << F::poisson("2.5", 1, "2.5")
+                                                    << "PGetPListStr_Less"
+                                                    << "P(y = 0) + P(y = 1) + P(y = 2)";
+        QTest::newRow("poisson fractional y above") << F::poisson("2.5", 2, "2.5")
+                                                    << "PGetPListStr_More"
+                                                    << "1 - P(y = 0) - P(y = 1) - P(y = 2)";
+        // More digits than a single keeps: the y every line shows is whole.
+        QTest::newRow("y beyond single precision is the whole number shown")
+            << F::binomial("10", "30", 0, "3.00000001") << "BP"
+            << "0.267";
+        QTest::newRow("poisson y beyond single precision") << F::poisson("2.5", 0, "3.00000001")
+                                                           << "PP"
+                                                           << "0.214";
+        // Many rounded terms add up to a little outside [0, 1].
+        QTest::newRow("complement of many terms is not negative")
+            << F::binomial("100", "1", 2, "5") << "BP_More"
+            << "0";
+        QTest::newRow("poisson complement of many terms is not negative")
+            << F::poisson("3", 2, "170") << "PP_More"
+            << "0";
+        QTest::newRow("poisson sum of many terms is not above 1")
+            << F::poisson("3", 1, "170") << "PP_Less"
+            << "1";
 
         const DistributionInputs pe = F::poisson("2.5", 0, "3");
         QTest::newRow("poisson: P(y = 3)") << pe << "PP"
