@@ -2,6 +2,7 @@
 // each character is 0: insert, caret move and yield per character, with the
 // box already holding 0, 5,000 and 20,000 characters.
 
+#include "PaintCounter.h"
 #include "platform/Fonts.h"
 #include "shared/EqTextControl.h"
 #include "shared/General.h"
@@ -16,19 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-// Counts the box's repaints, to show that the figures include painting.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Lines like a worked solution's: a few dozen characters each.
 QString solutionLine(int i)
