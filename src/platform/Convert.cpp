@@ -24,9 +24,9 @@ bool isDigit(QChar c)
 // exponent with at least one digit, blanks. One pass, so that a long text
 // costs no more than reading it. strtod alone would also take "inf", "nan"
 // and hexadecimal forms, which a student's input box must not.
-bool looksLikeNumber(const QString &text)
+bool looksLikeNumber(QStringView text)
 {
-    const QChar *p = text.constData();
+    const QChar *p = text.data();
     const QChar *const end = p + text.size();
     while (p < end && isBlank(*p))
         ++p;
@@ -62,8 +62,17 @@ bool looksLikeNumber(const QString &text)
 
 // Only for a text of a number's shape: its value, or infinity when it is
 // beyond the range of a double.
-double valueOf(const QString &text)
+double valueOf(QStringView text)
 {
+    // Numbers are short: most are read without a copy on the heap.
+    char small[64];
+    if (text.size() < qsizetype(sizeof small)) {
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i)
+            small[i] = static_cast<char>(text[i].unicode());
+        small[n] = '\0';
+        return std::strtod(small, nullptr);
+    }
     const QByteArray bytes = text.toLatin1();
     return std::strtod(bytes.constData(), nullptr);
 }
@@ -81,6 +90,11 @@ std::optional<double> ParseNumber(const QString &text)
 }
 
 double CDbl(const QString &text)
+{
+    return CDbl(QStringView(text));
+}
+
+double CDbl(QStringView text)
 {
     if (!looksLikeNumber(text))
         throw RuntimeError(RuntimeError::TypeMismatch);
@@ -105,6 +119,11 @@ float CSng(double value)
 }
 
 float CSng(const QString &text)
+{
+    return CSng(CDbl(text));
+}
+
+float CSng(QStringView text)
 {
     return CSng(CDbl(text));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 
@@ -15,7 +16,9 @@ std::optional<double> ParseNumber(const QString &text);
 // Throwing forms: TypeMismatch for text that is not a number, Overflow for a
 // value out of the target's range.
 double CDbl(const QString &text);
+double CDbl(QStringView text);
 float CSng(const QString &text);
+float CSng(QStringView text);
 float CSng(double value);
 int16_t CInt(const QString &text);
 int16_t CInt(double value);

@@ -66,46 +66,57 @@ void ReturnToMenu(QWidget &window)
 
 namespace {
 
-// The free-format fields of a data file: values separated by commas or line
-// breaks, optionally quoted, blanks around them ignored.
-std::vector<QString> splitFields(const QString &text)
+// The free-format fields of a data file, one at a time: values separated by
+// commas or line breaks, optionally quoted, blanks around them ignored. A
+// field is a view into the text; only a quoted one is copied, to drop its
+// quotes.
+class FieldReader
 {
-    std::vector<QString> fields;
-    QString current;
-    bool quoted = false;
-    bool any = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"'))
-                quoted = false;
-            else
-                current += c;
-            continue;
-        }
-        if (c == QLatin1Char('"')) {
-            quoted = true;
-            any = true;
-            continue;
-        }
-        if (c == QLatin1Char(',') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() &&
-                text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            fields.push_back(current.trimmed());
-            current.clear();
-            any = false;
-            continue;
-        }
-        current += c;
-        any = true;
-    }
-    if (any || !current.trimmed().isEmpty())
-        fields.push_back(current.trimmed());
-    return fields;
-}
+public:
+    explicit FieldReader(const QString &text) : m_text(text) {}
 
-float fieldValue(const QString &field)
+    bool atEnd() const { return m_pos >= m_text.size(); }
+
+    // Valid until the next call.
+    QStringView next()
+    {
+        const qsizetype size = m_text.size();
+        const qsizetype start = m_pos;
+        bool quotes = false;
+        while (m_pos < size) {
+            const QChar c = m_text.at(m_pos);
+            if (c == u',' || c == u'\n' || c == u'\r')
+                break;
+            if (c == u'"') {
+                quotes = true;
+                // Up to the closing quote, or to the end of the text.
+                const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
+                m_pos = close < 0 ? size : close + 1;
+                continue;
+            }
+            ++m_pos;
+        }
+        QStringView field = QStringView(m_text).mid(start, m_pos - start);
+        if (m_pos < size) {
+            if (m_text.at(m_pos) == u'\r' && m_pos + 1 < size && m_text.at(m_pos + 1) == u'\n')
+                ++m_pos;
+            ++m_pos;
+        }
+        if (quotes) {
+            m_unquoted = field.toString();
+            m_unquoted.remove(u'"');
+            field = m_unquoted;
+        }
+        return field.trimmed();
+    }
+
+private:
+    const QString &m_text;
+    qsizetype m_pos = 0;
+    QString m_unquoted;
+};
+
+float fieldValue(QStringView field)
 {
     if (field.isEmpty())
         return 0.0f;
@@ -122,19 +133,21 @@ void ReadTTable()
     if (!file.open(QIODevice::ReadOnly)) {
         ok = false;
     } else {
-        const std::vector<QString> fields = splitFields(QString::fromLatin1(file.readAll()));
+        const QString text = QString::fromLatin1(file.readAll());
+        FieldReader fields(text);
         try {
-            std::size_t i = 0;
-            while (i < fields.size()) {
-                if (fields[i].isEmpty()) {
-                    ++i;
+            while (!fields.atEnd()) {
+                // Blank fields between records are skipped.
+                const QStringView first = fields.next();
+                if (first.isEmpty())
                     continue;
+                std::array<float, 3> row{fieldValue(first), 0.0f, 0.0f};
+                for (std::size_t k = 1; k < row.size(); ++k) {
+                    if (fields.atEnd())
+                        throw RuntimeError(62); // input past end of file
+                    row[k] = fieldValue(fields.next());
                 }
-                if (i + 2 >= fields.size())
-                    throw RuntimeError(62); // input past end of file
-                rows.push_back(
-                    {fieldValue(fields[i]), fieldValue(fields[i + 1]), fieldValue(fields[i + 2])});
-                i += 3;
+                rows.push_back(row);
             }
         } catch (const RuntimeError &) {
             ok = false;

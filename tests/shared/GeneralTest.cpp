@@ -104,7 +104,8 @@ private slots:
 
     void readsRecordsOnOneLineOrSpread()
     {
-        const QStringList shown = readTable("1,0.05,6.314\n\n2,\"0.05\",2.92\r\n3\n0.05\n2.353\n");
+        const QStringList shown =
+            readTable("1,0.05,6.314\n\n2,\" 0.05\",2.92\r\n3\n0.05\n2.353\r  ");
         QVERIFY(shown.isEmpty());
         QCOMPARE(General::TTableRows, 3);
         QCOMPARE(General::LookupT(2, 0.05f), 2.92f);
@@ -126,6 +127,9 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("not a number") << QByteArray("1,0.05,6.314\n2,abc,2.92\n");
         QTest::newRow("ends inside a record") << QByteArray("1,0.05,6.314\n2,0.05\n");
+        QTest::newRow("ends after a separator") << QByteArray("1,0.05,6.314\n2,0.05,");
+        QTest::newRow("comma inside quotes") << QByteArray("1,0.05,\"6,314\"\n");
+        QTest::newRow("beyond single range") << QByteArray("1,0.05,1e39\n");
     }
     void badFiles()
     {

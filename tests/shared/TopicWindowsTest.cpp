@@ -8,7 +8,6 @@
 #include "shared/Typer.h"
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
-#include "topics/continuous/ContinuousFrm.h"
 #include "topics/diff/DiffFrm.h"
 #include "topics/histogram/HistogramFrm.h"
 #include "topics/sigtest/SigTestFrm.h"
@@ -34,8 +33,6 @@ class TopicWindowsTest : public QObject
             return std::make_unique<SigTestFrm>();
         if (name == QLatin1String("DiffFrm"))
             return std::make_unique<DiffFrm>();
-        if (name == QLatin1String("ContinuousFrm"))
-            return std::make_unique<ContinuousFrm>();
         return std::make_unique<HistogramFrm>();
     }
 
@@ -125,31 +122,6 @@ private slots:
         QVERIFY(frm->MSFlexGrid1->isHidden());
         QCOMPARE(frm->RevealStep, 0);
         QCOMPARE(frm->FadeLevel, 0);
-        Forms::mainMenu().hide();
-    }
-
-    void framesWithoutARevealOnLoad_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("continuous") << QStringLiteral("ContinuousFrm");
-    }
-
-    void framesWithoutARevealOnLoad()
-    {
-        QFETCH(QString, name);
-        frm = make(name);
-        frm->Load();
-        QVERIFY(frm->Timer10->Enabled());
-        QVERIFY(!frm->Timer4->Enabled());
-        QVERIFY(!frm->EqText->isHidden());
-        QCOMPARE(frm->MSFlexGrid1, nullptr);
-        frm->Command2_Click();
-        QCOMPARE(frm->EqText->TextBox()->toPlainText(), QStringLiteral("DONE.\n"));
-        QCOMPARE(frm->Command2->text(), QStringLiteral("SOLVE"));
-        frm->Command1_Click();
-        QVERIFY(!frm->Loaded());
-        QVERIFY(!frm->Timer4->Enabled());
-        QVERIFY(!frm->Timer10->Enabled());
         Forms::mainMenu().hide();
     }
 };

@@ -1,13 +1,26 @@
 #include "ContinuousFrm.h"
 
+#include "platform/CheckBox.h"
+#include "platform/ClickLabel.h"
+#include "platform/Colors.h"
+#include "platform/Events.h"
+#include "platform/Fonts.h"
+#include "platform/FormTimer.h"
+#include "platform/OptionButton.h"
+#include "platform/PictureBox.h"
 #include "shared/EqTextControl.h"
 #include "shared/FormGeometry.h"
 
+#include <QButtonGroup>
+#include <QFontMetricsF>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 using FormGeometry::Px;
 
 namespace {
+
 TopicFrm::Design design()
 {
     TopicFrm::Design d;
@@ -20,13 +33,543 @@ TopicFrm::Design design()
     d.revealOnLoad = false;
     return d;
 }
+
+// The curve box works in centimetres; this is the one place where they meet
+// the window's pixels.
+constexpr double TwipsPerCm = 567.0;
+constexpr double TwipsPerPixel = 15.0;
+
+void place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+QFont panelFont()
+{
+    return Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+// Captions of the input panel: light red on the black window; a disabled one
+// keeps its hue but dims, so the student still reads what it would ask.
+void styleCaption(QWidget *w)
+{
+    QPalette pal = w->palette();
+    const QColor fore = Colors::LightRed();
+    QColor dim = fore;
+    dim.setAlpha(110);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, fore);
+        pal.setColor(group, QPalette::ButtonText, fore);
+    }
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, dim);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, dim);
+    pal.setColor(QPalette::Window, Qt::black);
+    // The squares and circles of the boxes stay light so they show on black.
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Disabled, QPalette::Base, Colors::Grey());
+    w->setPalette(pal);
+    w->setFont(panelFont());
+}
+
+// &HFFFF00 captions on the black frames.
+void styleFrame(QGroupBox *frame)
+{
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::WindowText, Colors::FromBgr(0xFFFF00));
+    pal.setColor(QPalette::Window, Qt::black);
+    frame->setPalette(pal);
+    frame->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25, true));
+}
+
+// Our sans face runs wider than the designed one; a caption that would be cut
+// off gets the room it needs, as far as its frame allows.
+void fitWidth(QLabel *label)
+{
+    int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 4;
+    if (const QWidget *parent = label->parentWidget())
+        needed = qMin(needed, parent->width() - label->x() - 2);
+    if (label->width() < needed)
+        label->resize(needed, label->height());
+}
+
+void setBackColor(QLineEdit *box, const QColor &color)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::All, QPalette::Base, color);
+    pal.setColor(QPalette::All, QPalette::Text, Qt::black);
+    box->setPalette(pal);
+}
+
+const char *const CalExponential = "Calculate probability that an event occur within Y";
+const char *const WhereExponential = "hours, where:";
+const char *const CalNormal = "Calculate probability that the actual value of a";
+const char *const WhereNormal = "sample is Y, where:";
+
 } // namespace
 
-ContinuousFrm::ContinuousFrm(QWidget *parent) : TopicFrm(design(), parent) {}
+ContinuousFrm::ContinuousFrm(QWidget *parent) : TopicFrm(design(), parent)
+{
+    // This window's reveal skips steps within a tick, so it runs its own.
+    Timer4->SetHandler([this]() { Timer4_Timer(); });
+    buildControls();
+    resetControls();
+}
+
+void ContinuousFrm::buildControls()
+{
+    // Five lines of some fifty-five characters have to fit the story panel.
+    QFont storyFont(QStringLiteral("Liberation Sans Narrow"));
+    storyFont.setPixelSize(12);
+    Picture1->SetFont(storyFont);
+
+    Frame2 = new QGroupBox(QStringLiteral("Distribution Type"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    styleFrame(Frame2);
+    place(Frame2, 600, 1320, 4095, 975);
+
+    Option2Group = new QButtonGroup(this);
+    Option2Group->setObjectName(QStringLiteral("Option2Group"));
+    static const char *const typeNames[2] = {"Exponential Distribution", "Normal Distribution"};
+    static const int typePlace[2][4] = {{120, 360, 2775, 255}, {120, 630, 1935, 255}};
+    for (int i = 0; i < 2; ++i) {
+        auto *option = new OptionButton(QString::fromLatin1(typeNames[i]), Frame2);
+        option->setObjectName(QStringLiteral("Option2_%1").arg(i));
+        styleCaption(option);
+        const int *g = typePlace[i];
+        place(option, g[0], g[1], g[2], g[3]);
+        Option2Group->addButton(option, i);
+        option->SetClickHandler([this, i]() { Option2_Click(i); });
+        // Clicking the type already chosen chooses it again; a click that
+        // selects it has been served by the selection.
+        connect(option, &QAbstractButton::pressed, this,
+                [this, option]() { m_selectedAtPress = option->isChecked(); });
+        connect(option, &QAbstractButton::clicked, this, [this, i]() {
+            if (m_selectedAtPress)
+                Option2_Click(i);
+            m_selectedAtPress = false;
+        });
+        m_option2.at(i) = option;
+    }
+
+    Check2 = new CheckBox(QStringLiteral("Fixed mean"), Frame2);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    styleCaption(Check2);
+    place(Check2, 2400, 600, 1455, 255);
+    Check2->SetClickHandler([this]() { Check2_Click(); });
+
+    Frame3 = new QGroupBox(QStringLiteral("Data"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    styleFrame(Frame3);
+    place(Frame3, 600, 2325, 4095, 2175);
+
+    static const char *const labelNames[5] = {"Mean", "Standard deviation", "Rate", "Sample size",
+                                              "events/hour"};
+    static const int labelPlace[5][4] = {{120, 360, 495, 255},
+                                         {1680, 360, 1455, 255},
+                                         {120, 360, 495, 255},
+                                         {2160, 705, 855, 255},
+                                         {1365, 360, 870, 195}};
+    for (int i = 0; i < 5; ++i) {
+        auto *label = new QLabel(QString::fromLatin1(labelNames[i]), Frame3);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        styleCaption(label);
+        const int *g = labelPlace[i];
+        place(label, g[0], g[1], g[2], g[3]);
+        m_label1.at(i) = label;
+    }
+    // The designed standard-deviation caption ends where its box begins;
+    // ours is wider, so it keeps its right edge and grows to the left.
+    {
+        QLabel *sd = Label1(1);
+        sd->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        place(sd, 1440, 360, 1635, 255);
+    }
+    Label1(3)->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    place(Label1(3), 1920, 705, 1155, 255);
+
+    static const int textPlace[6][4] = {{600, 360, 735, 285},   {3120, 360, 735, 285},
+                                        {600, 360, 735, 285},   {3120, 1560, 735, 285},
+                                        {3120, 1250, 735, 285}, {3120, 680, 735, 285}};
+    for (int i = 0; i < 6; ++i) {
+        auto *box = new QLineEdit(Frame3);
+        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        box->setFont(panelFont());
+        box->setTextMargins(0, 0, 0, 0);
+        const int *g = textPlace[i];
+        place(box, g[0], g[1], g[2], g[3]);
+        connect(box, &QLineEdit::textChanged, this, [this, i]() { Text1_Change(i); });
+        m_text1.at(i) = box;
+    }
+
+    static const int checkPlace[2][4] = {{120, 900, 255, 375}, {120, 1790, 255, 375}};
+    for (int k = 0; k < 2; ++k) {
+        const int i = k == 0 ? 2 : 5;
+        auto *box = new CheckBox(QString(), Frame3);
+        box->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        styleCaption(box);
+        const int *g = checkPlace[k];
+        place(box, g[0], g[1], g[2], g[3]);
+        box->SetClickHandler([this, i]() { Check1_Click(i); });
+        m_check1.at(i) = box;
+    }
+
+    static const int boundPlace[2][4] = {{2400, 1520, 615, 375}, {2400, 1230, 615, 375}};
+    static const char *const boundNames[2] = {"Y <", "Y >"};
+    for (int i = 1; i <= 2; ++i) {
+        auto *box = new CheckBox(QString::fromLatin1(boundNames[i - 1]), Frame3);
+        box->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        styleCaption(box);
+        const int *g = boundPlace[i - 1];
+        place(box, g[0], g[1], g[2], g[3]);
+        box->SetClickHandler([this, i]() { Option1_Click(i); });
+        m_option1.at(i) = box;
+    }
+
+    CalLabel = new ClickLabel(QString::fromLatin1(CalExponential), Frame3);
+    CalLabel->setObjectName(QStringLiteral("CalLabel"));
+    place(CalLabel, 360, 990, 3735, 255);
+    WhereLabel = new ClickLabel(QString::fromLatin1(WhereExponential), Frame3);
+    WhereLabel->setObjectName(QStringLiteral("WhereLabel"));
+    place(WhereLabel, 375, 1200, 1695, 255);
+    CalMeanLabel = new ClickLabel(
+        QStringLiteral("Calculate the mean (    ) and standard deviation (   )"), Frame3);
+    CalMeanLabel->setObjectName(QStringLiteral("CalMeanLabel"));
+    place(CalMeanLabel, 360, 1870, 3735, 255);
+    for (ClickLabel *label : {CalLabel, WhereLabel, CalMeanLabel}) {
+        label->SetForeColor(Colors::LightRed());
+        label->setFont(panelFont());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    connect(CalLabel, &ClickLabel::clicked, this, &ContinuousFrm::CalLabel_Click);
+    connect(WhereLabel, &ClickLabel::clicked, this, &ContinuousFrm::WhereLabel_Click);
+    connect(CalMeanLabel, &ClickLabel::clicked, this, &ContinuousFrm::CalMeanLabel_Click);
+
+    static const char16_t *const greekLetters[2] = {u"\u03bc", u"\u03c3"};
+    static const int greekPlace[2][4] = {{1845, 1800, 255, 375}, {3810, 1800, 375, 375}};
+    for (int i = 0; i < 2; ++i) {
+        auto *label = new QLabel(QString::fromUtf16(greekLetters[i]), Frame3);
+        label->setObjectName(QStringLiteral("greek_%1").arg(i));
+        styleCaption(label);
+        label->setFont(Fonts::Design(QStringLiteral("Symbol"), 10));
+        const int *g = greekPlace[i];
+        place(label, g[0], g[1], g[2], g[3]);
+        m_greek.at(i) = label;
+    }
+    placeGreekLetters();
+
+    Picture2 = new PictureBox(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    place(Picture2, 600, 4560, 4095, 1455);
+    Picture2->SetScale(TwipsPerPixel / TwipsPerCm);
+    Picture2->SetBackColor(Qt::black);
+    Picture2->ForeColor = Qt::white;
+
+    static const int yPlace[2][4] = {{600, 1200, 480, 195}, {1920, 1200, 480, 195}};
+    for (int i = 0; i < 2; ++i) {
+        auto *label = new QLabel(Picture2);
+        label->setObjectName(QStringLiteral("Y_%1").arg(i));
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(pal);
+        label->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 7));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const int *g = yPlace[i];
+        place(label, g[0], g[1], g[2], g[3]);
+        m_y.at(i) = label;
+    }
+
+    connect(Picture1, &PictureBox::mouseMoved, this, &ContinuousFrm::Picture1_MouseMove);
+}
+
+// The Greek letters stand in the blanks of the caption; our fonts are not the
+// designed ones, so centre each letter on its blank as drawn.
+void ContinuousFrm::placeGreekLetters()
+{
+    const QString caption = CalMeanLabel->text();
+    const QFontMetricsF captionMetrics(CalMeanLabel->font());
+    const int firstBlank = caption.indexOf(QStringLiteral("(    )"));
+    const int secondBlank = caption.indexOf(QStringLiteral("(   )"), firstBlank + 1);
+    const int blanks[2][2] = {{firstBlank, 4}, {secondBlank, 3}};
+    for (int i = 0; i < 2; ++i) {
+        QLabel *letter = greek(i);
+        const QFontMetricsF letterMetrics(letter->font());
+        const double blankStart = captionMetrics.horizontalAdvance(caption.left(blanks[i][0] + 1));
+        const double blankWidth =
+            captionMetrics.horizontalAdvance(QString(blanks[i][1], QLatin1Char(' ')));
+        const double letterWidth = letterMetrics.horizontalAdvance(letter->text());
+        const double centre = CalMeanLabel->x() + CalMeanLabel->contentsMargins().left() +
+                              blankStart + blankWidth / 2;
+        // Both are drawn from the top of their labels: share the baseline.
+        const double baseline =
+            CalMeanLabel->y() + CalMeanLabel->contentsMargins().top() + captionMetrics.ascent();
+        const int top = static_cast<int>(baseline - letterMetrics.ascent() + 0.5);
+        letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        letter->setGeometry(static_cast<int>(centre - letterWidth / 2 + 0.5), top,
+                            static_cast<int>(letterWidth) + 2,
+                            static_cast<int>(letterMetrics.height()) + 1);
+    }
+}
+
+void ContinuousFrm::setBoxEnabled(QLineEdit *box, bool enabled)
+{
+    box->setEnabled(enabled);
+    setBackColor(box, enabled ? Colors::WindowBackground() : Colors::Grey());
+}
 
 void ContinuousFrm::ResetToDesign()
 {
     TopicFrm::ResetToDesign();
     Label2->setGeometry(Px(840), Px(480), Px(2400), Px(390));
     EqText->setGeometry(Px(5160), Px(2880), Px(3975), Px(3135));
+    resetControls();
+}
+
+void ContinuousFrm::resetControls()
+{
+    m_resetting = true;
+    OptionButton::DeselectAll(Option2Group);
+    for (int i = 0; i < 2; ++i) {
+        Option2(i)->setEnabled(true);
+        Option2(i)->show();
+    }
+    Check2->SetValue(2);
+    Check2->setEnabled(false);
+    Check2->show();
+    Frame2->show();
+    Frame3->show();
+    for (int i = 0; i < 5; ++i)
+        Label1(i)->show();
+    Label1(3)->hide();
+    for (int i = 0; i < 6; ++i) {
+        Text1(i)->clear();
+        setBoxEnabled(Text1(i), true);
+        Text1(i)->show();
+    }
+    Text1(5)->hide();
+    setBoxEnabled(Text1(3), false);
+    setBoxEnabled(Text1(4), false);
+    for (int i : {2, 5}) {
+        Check1(i)->SetValue(0);
+        Check1(i)->setEnabled(true);
+        Check1(i)->show();
+    }
+    for (int i = 1; i <= 2; ++i) {
+        Option1(i)->SetValue(0);
+        Option1(i)->setEnabled(false);
+        Option1(i)->show();
+    }
+    setCaptions(0);
+    for (QWidget *w : {static_cast<QWidget *>(CalLabel), static_cast<QWidget *>(WhereLabel),
+                       static_cast<QWidget *>(CalMeanLabel), static_cast<QWidget *>(greek(0)),
+                       static_cast<QWidget *>(greek(1))})
+        w->show();
+    Picture2->Cls();
+    Picture2->show();
+    Y(0)->hide();
+    Y(1)->hide();
+    m_hidingForType = false;
+    m_chosenType = -1;
+    m_selectedAtPress = false;
+    m_resetting = false;
+}
+
+void ContinuousFrm::setCaptions(int type)
+{
+    CalLabel->setText(QString::fromLatin1(type == 1 ? CalNormal : CalExponential));
+    WhereLabel->setText(QString::fromLatin1(type == 1 ? WhereNormal : WhereExponential));
+    place(CalLabel, 360, 990, 3735, 255);
+    place(WhereLabel, 375, 1200, 1695, 255);
+    fitWidth(CalLabel);
+    fitWidth(WhereLabel);
+}
+
+void ContinuousFrm::Form_Load()
+{
+    TopicFrm::Form_Load();
+    m_closingWindow = false;
+    OptionButton::DeselectAll(Option2Group);
+    for (int i = 0; i <= 2; ++i)
+        Text1(i)->hide();
+    for (int i : {0, 1, 2, 4})
+        Label1(i)->hide();
+    Option1(1)->hide();
+    Option1(2)->hide();
+    Text1(3)->hide();
+    Text1(4)->hide();
+    Check1(2)->hide();
+    Check1(5)->hide();
+    CalLabel->hide();
+    WhereLabel->hide();
+    CalMeanLabel->hide();
+    greek(0)->hide();
+    greek(1)->hide();
+}
+
+void ContinuousFrm::Form_Unload()
+{
+    m_closingWindow = true;
+    TopicFrm::Form_Unload();
+    m_closingWindow = false;
+}
+
+void ContinuousFrm::Timer4_Timer()
+{
+    const bool visible = !Closing;
+    const bool exponential = Option2(0)->Value();
+    int s = RevealStep;
+    if (Closing && s <= 4) {
+        if (Label1(s))
+            Label1(s)->hide();
+        Text1(s)->hide();
+    }
+    if (!Closing && ((exponential && s < 3) || (!exponential && s < 2))) {
+        if (exponential) {
+            s = 2;
+            Label1(2)->show();
+            Label1(4)->show();
+            Text1(2)->show();
+        } else {
+            Label1(s)->show();
+            Text1(s)->show();
+        }
+    } else if (!Closing && !exponential && s == 2) {
+        s = 3;
+    }
+    if (s == 4) {
+        if (Closing) {
+            Label1(3)->hide();
+            Text1(5)->hide();
+        } else if (exponential) {
+            s = 5;
+        } else {
+            Label1(3)->show();
+            Text1(5)->show();
+        }
+    }
+    if (s == 5) {
+        Check1(2)->setVisible(visible);
+        CalLabel->setVisible(visible);
+    }
+    if (s == 6)
+        WhereLabel->setVisible(visible);
+    if (s == 7) {
+        Option1(1)->setVisible(visible);
+        Text1(3)->setVisible(visible);
+    }
+    if (s == 8) {
+        Option1(2)->setVisible(visible);
+        Text1(4)->setVisible(visible);
+    }
+    if ((s == 9 && exponential) || Closing) {
+        Check1(5)->setVisible(visible);
+        CalMeanLabel->setVisible(visible);
+        greek(0)->setVisible(visible);
+        greek(1)->setVisible(visible);
+    }
+    s += Closing ? -1 : 1;
+    RevealStep = s;
+    if (s >= 10 || s <= -1) {
+        Timer4->SetEnabled(false);
+        if (s <= -1)
+            RevealStep = 0;
+    }
+}
+
+void ContinuousFrm::Option2_Click(int Index)
+{
+    if (m_resetting || m_closingWindow || !Loaded())
+        return;
+    m_chosenType = Index;
+    if (Index == 1) {
+        Check2->setEnabled(true);
+        Check2->SetValue(1);
+    } else {
+        Check2->SetValue(2);
+        Check2->setEnabled(false);
+    }
+    // A choice made while an earlier one still hides the panel: the earlier
+    // one reveals the panel for this choice.
+    if (m_hidingForType)
+        return;
+
+    m_hidingForType = true;
+    Closing = true;
+    Timer4->SetEnabled(true);
+    while (Timer4->Enabled()) {
+        Events::DoEvents();
+        if (!FormTimer::ManualMode())
+            Events::Wait(1);
+    }
+    m_hidingForType = false;
+    // The window was closed meanwhile: nothing is to be revealed any more.
+    if (m_closingWindow || !Loaded())
+        return;
+
+    Closing = false;
+    Timer4->SetEnabled(true);
+    setCaptions(m_chosenType);
+}
+
+void ContinuousFrm::Check1_Click(int Index)
+{
+    if (m_resetting)
+        return;
+    if (Index == 2) {
+        if (Check1(2)->Value() == 1) {
+            Option1(1)->setEnabled(true);
+            Option1(2)->setEnabled(true);
+        } else {
+            Option1(1)->setEnabled(false);
+            Option1(1)->SetValue(0);
+            Option1(2)->setEnabled(false);
+            Option1(2)->SetValue(0);
+        }
+    } else if (Index == 5) {
+        ShowExampleProblem(true);
+    }
+}
+
+void ContinuousFrm::Check2_Click()
+{
+    if (m_resetting)
+        return;
+    // The greyed value only comes from choosing the exponential type; a click
+    // of the student's own goes between ticked and not ticked.
+    if (Check2->Value() != 2)
+        Check2->setTristate(false);
+    setBoxEnabled(Text1(5), Check2->Value() != 1);
+}
+
+void ContinuousFrm::Option1_Click(int Index)
+{
+    if (m_resetting)
+        return;
+    setBoxEnabled(Text1(Index + 2), Option1(Index)->Value() != 0);
+}
+
+void ContinuousFrm::CalLabel_Click()
+{
+    Check1(2)->SetValue(Check1(2)->Value() == 1 ? 0 : 1);
+}
+
+void ContinuousFrm::WhereLabel_Click()
+{
+    Check1(2)->SetValue(Check1(2)->Value() == 1 ? 0 : 1);
+}
+
+void ContinuousFrm::CalMeanLabel_Click()
+{
+    Check1(5)->SetValue(Check1(5)->Value() == 1 ? 0 : 1);
+}
+
+void ContinuousFrm::Text1_Change(int Index)
+{
+    if (m_resetting)
+        return;
+    ShowExampleProblem(Index == 3 || Index == 4);
+}
+
+void ContinuousFrm::Picture1_MouseMove()
+{
+    ShowExampleProblem(false);
 }

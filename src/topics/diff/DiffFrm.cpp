@@ -45,7 +45,7 @@ constexpr int MeanTop = 1920;
 constexpr int VarianceTop = 2280;
 constexpr int AlphaTop = 2640;
 constexpr int QuestionTop = 3000;
-constexpr int TableTop = 4320;
+constexpr int TableTop = 4260;
 constexpr int CaptionLeft = 360;
 // The input boxes, in pixels: group A's column starts where the longest row
 // caption has room, and the heading is laid so that its "A" stands over it.
@@ -149,6 +149,7 @@ void DiffFrm::buildControls()
 
     Label1 = MakeCellEditorCaption();
     place(Label1, 360, 5640, 1575, 255);
+    InputPanel::FitWidth(Label1);
 
     // The table never reaches the solution and its editor stays disabled, so
     // a click on a cell leaves the focus where the student had it.

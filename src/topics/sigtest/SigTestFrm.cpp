@@ -86,6 +86,7 @@ void SigTestFrm::buildControls()
         box->setObjectName(QStringLiteral("Check1_%1").arg(c.index));
         InputPanel::StyleCaption(box, Colors::LightRed());
         place(box, 720, c.top, c.width, 375);
+        InputPanel::FitWidth(box);
         const int i = c.index;
         box->SetClickHandler([this, i]() { Check1_Click(i); });
         m_check1.at(i) = box;
@@ -135,11 +136,18 @@ void SigTestFrm::buildControls()
         option->setObjectName(QStringLiteral("Option1_%1").arg(o.index));
         InputPanel::StyleCaption(option, Colors::LightRed());
         place(option, o.left, o.top, o.width, 255);
+        InputPanel::FitWidth(option);
         o.group->addButton(option, o.index);
         const int i = o.index;
         option->SetClickHandler([this, i]() { Option1_Click(i); });
         m_option1.at(i) = option;
     }
+
+    // The frame keeps a margin around its widened options.
+    int optionsRight = Frame2->width();
+    for (int i : {3, 0})
+        optionsRight = qMax(optionsRight, Option1(i)->geometry().right() + 4);
+    Frame2->resize(optionsRight, Frame2->height());
 
     Label4 = new QLabel(QStringLiteral("Ho: u ="), this);
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -158,6 +166,7 @@ void SigTestFrm::ResetToDesign()
     place(EqText, 5160, 2880, 3975, 3135);
     place(MSFlexGrid1, 720, 4680, 4095, 855);
     place(Label1, 720, 5640, 1575, 255);
+    InputPanel::FitWidth(Label1);
     place(Text3, 2400, 5640, 615, 285);
     place(Command3, 3240, 5640, 735, 330);
     place(Command4, 4080, 5640, 735, 330);

@@ -350,6 +350,57 @@ private slots:
         QCOMPARE(f.Command2->text(), QStringLiteral("SOLVE"));
         QVERIFY(!f.RequestRunning());
     }
+
+    // BACK while the solution rests in a pause that does not watch STOP, then
+    // the window opened again at once: SOLVE works the new exercise.
+    void backDuringAPauseThenReopenSolvesAgain()
+    {
+        DistributionFrm &f = fixture.open();
+        DistributionFixture::enter(f, DistributionFixture::binomial("10", "30", 0, "3"));
+        double now = 0;
+        Events::SetClockHook([&now]() { return now; });
+        General::StepDelay = 3;
+        const QString inPause = QStringLiteral("Binomial distribution;\n\n");
+        bool reopened = false;
+        double secondDone = 0;
+        QString second;
+        const auto tick = [&f]() {
+            if (f.Timer4->Enabled())
+                f.Timer4->Tick();
+            if (f.Timer10->Enabled())
+                f.Timer10->Tick();
+        };
+        Events::SetYieldHook([&]() {
+            now += 0.01;
+            tick();
+            if (reopened || !typed(f).endsWith(inPause))
+                return;
+            reopened = true;
+            f.Command1->click();
+            QVERIFY(!f.Loaded());
+            f.Load();
+            for (int i = 0; i < 100 && f.Timer4->Enabled(); ++i)
+                f.Timer4->Tick();
+            DistributionFixture::enter(f, DistributionFixture::poisson("2.5", 0, "3"));
+            General::StepDelay = 0;
+            f.Command2->click();
+            second = typed(f);
+            secondDone = now;
+        });
+        f.Command2->click();
+        Events::SetClockHook(nullptr);
+        QVERIFY(reopened);
+        // Typing moves the test clock too; once the new request is done, the
+        // abandoned one must not rest out the rest of its three seconds.
+        QVERIFY2(now - secondDone < 0.5, "the abandoned pause ran on");
+        QCOMPARE(second, lines({"Data given:", "rate = 2.5, P(y = 3) = ?;", "",
+                                "Given data indicates that this is a Poisson distribution;", "",
+                                "P(y = 3) = ((rate)^(y)/y!)e^(-rate)", I + "((2.5)^(3)/6)e^(-2.5)",
+                                I + "0.214", "", "DONE."}));
+        QCOMPARE(typed(f), second);
+        QCOMPARE(f.Command2->text(), QStringLiteral("SOLVE"));
+        QVERIFY(!f.RequestRunning());
+    }
 };
 
 QF_REGISTER_TEST(DistributionSolutionTest)
