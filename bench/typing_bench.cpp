@@ -7,6 +7,7 @@
 // Arguments: characters typed per case (3000), "undo" or "-" (undo off), the
 // length of the long line (100000; 0 skips that case).
 
+#include "PaintCounter.h"
 #include "platform/Fonts.h"
 #include "shared/EqTextControl.h"
 #include "shared/General.h"
@@ -21,19 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-// Counts the box's repaints, to show that the figures include painting.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Lines like a worked solution's: a few dozen characters each.
 QString solutionLine(int i)

@@ -10,6 +10,7 @@
 #include "platform/PictureBox.h"
 #include "shared/EqTextControl.h"
 #include "shared/FormGeometry.h"
+#include "shared/InputPanel.h"
 
 #include <QButtonGroup>
 #include <QFontMetricsF>
@@ -44,33 +45,6 @@ void place(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
-QFont panelFont()
-{
-    return Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25);
-}
-
-// Captions of the input panel: light red on the black window; a disabled one
-// keeps its hue but dims, so the student still reads what it would ask.
-void styleCaption(QWidget *w)
-{
-    QPalette pal = w->palette();
-    const QColor fore = Colors::LightRed();
-    QColor dim = fore;
-    dim.setAlpha(110);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::WindowText, fore);
-        pal.setColor(group, QPalette::ButtonText, fore);
-    }
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, dim);
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, dim);
-    pal.setColor(QPalette::Window, Qt::black);
-    // The squares and circles of the boxes stay light so they show on black.
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Disabled, QPalette::Base, Colors::Grey());
-    w->setPalette(pal);
-    w->setFont(panelFont());
-}
-
 // &HFFFF00 captions on the black frames.
 void styleFrame(QGroupBox *frame)
 {
@@ -79,25 +53,6 @@ void styleFrame(QGroupBox *frame)
     pal.setColor(QPalette::Window, Qt::black);
     frame->setPalette(pal);
     frame->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25, true));
-}
-
-// Our sans face runs wider than the designed one; a caption that would be cut
-// off gets the room it needs, as far as its frame allows.
-void fitWidth(QLabel *label)
-{
-    int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 4;
-    if (const QWidget *parent = label->parentWidget())
-        needed = qMin(needed, parent->width() - label->x() - 2);
-    if (label->width() < needed)
-        label->resize(needed, label->height());
-}
-
-void setBackColor(QLineEdit *box, const QColor &color)
-{
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::All, QPalette::Base, color);
-    pal.setColor(QPalette::All, QPalette::Text, Qt::black);
-    box->setPalette(pal);
 }
 
 const char *const CalExponential = "Calculate probability that an event occur within Y";
@@ -134,7 +89,7 @@ void ContinuousFrm::buildControls()
     for (int i = 0; i < 2; ++i) {
         auto *option = new OptionButton(QString::fromLatin1(typeNames[i]), Frame2);
         option->setObjectName(QStringLiteral("Option2_%1").arg(i));
-        styleCaption(option);
+        InputPanel::StyleCaption(option, Colors::LightRed());
         const int *g = typePlace[i];
         place(option, g[0], g[1], g[2], g[3]);
         Option2Group->addButton(option, i);
@@ -153,7 +108,7 @@ void ContinuousFrm::buildControls()
 
     Check2 = new CheckBox(QStringLiteral("Fixed mean"), Frame2);
     Check2->setObjectName(QStringLiteral("Check2"));
-    styleCaption(Check2);
+    InputPanel::StyleCaption(Check2, Colors::LightRed());
     place(Check2, 2400, 600, 1455, 255);
     Check2->SetClickHandler([this]() { Check2_Click(); });
 
@@ -172,7 +127,7 @@ void ContinuousFrm::buildControls()
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(QString::fromLatin1(labelNames[i]), Frame3);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        styleCaption(label);
+        InputPanel::StyleCaption(label, Colors::LightRed());
         const int *g = labelPlace[i];
         place(label, g[0], g[1], g[2], g[3]);
         m_label1.at(i) = label;
@@ -193,7 +148,7 @@ void ContinuousFrm::buildControls()
     for (int i = 0; i < 6; ++i) {
         auto *box = new QLineEdit(Frame3);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        box->setFont(panelFont());
+        box->setFont(InputPanel::Font());
         box->setTextMargins(0, 0, 0, 0);
         const int *g = textPlace[i];
         place(box, g[0], g[1], g[2], g[3]);
@@ -206,7 +161,7 @@ void ContinuousFrm::buildControls()
         const int i = k == 0 ? 2 : 5;
         auto *box = new CheckBox(QString(), Frame3);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        styleCaption(box);
+        InputPanel::StyleCaption(box, Colors::LightRed());
         const int *g = checkPlace[k];
         place(box, g[0], g[1], g[2], g[3]);
         box->SetClickHandler([this, i]() { Check1_Click(i); });
@@ -218,7 +173,7 @@ void ContinuousFrm::buildControls()
     for (int i = 1; i <= 2; ++i) {
         auto *box = new CheckBox(QString::fromLatin1(boundNames[i - 1]), Frame3);
         box->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        styleCaption(box);
+        InputPanel::StyleCaption(box, Colors::LightRed());
         const int *g = boundPlace[i - 1];
         place(box, g[0], g[1], g[2], g[3]);
         box->SetClickHandler([this, i]() { Option1_Click(i); });
@@ -237,7 +192,7 @@ void ContinuousFrm::buildControls()
     place(CalMeanLabel, 360, 1870, 3735, 255);
     for (ClickLabel *label : {CalLabel, WhereLabel, CalMeanLabel}) {
         label->SetForeColor(Colors::LightRed());
-        label->setFont(panelFont());
+        label->setFont(InputPanel::Font());
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     connect(CalLabel, &ClickLabel::clicked, this, &ContinuousFrm::CalLabel_Click);
@@ -249,7 +204,7 @@ void ContinuousFrm::buildControls()
     for (int i = 0; i < 2; ++i) {
         auto *label = new QLabel(QString::fromUtf16(greekLetters[i]), Frame3);
         label->setObjectName(QStringLiteral("greek_%1").arg(i));
-        styleCaption(label);
+        InputPanel::StyleCaption(label, Colors::LightRed());
         label->setFont(Fonts::Design(QStringLiteral("Symbol"), 10));
         const int *g = greekPlace[i];
         place(label, g[0], g[1], g[2], g[3]);
@@ -310,12 +265,6 @@ void ContinuousFrm::placeGreekLetters()
     }
 }
 
-void ContinuousFrm::setBoxEnabled(QLineEdit *box, bool enabled)
-{
-    box->setEnabled(enabled);
-    setBackColor(box, enabled ? Colors::WindowBackground() : Colors::Grey());
-}
-
 void ContinuousFrm::ResetToDesign()
 {
     TopicFrm::ResetToDesign();
@@ -342,12 +291,12 @@ void ContinuousFrm::resetControls()
     Label1(3)->hide();
     for (int i = 0; i < 6; ++i) {
         Text1(i)->clear();
-        setBoxEnabled(Text1(i), true);
+        InputPanel::SetBoxEnabled(Text1(i), true);
         Text1(i)->show();
     }
     Text1(5)->hide();
-    setBoxEnabled(Text1(3), false);
-    setBoxEnabled(Text1(4), false);
+    InputPanel::SetBoxEnabled(Text1(3), false);
+    InputPanel::SetBoxEnabled(Text1(4), false);
     for (int i : {2, 5}) {
         Check1(i)->SetValue(0);
         Check1(i)->setEnabled(true);
@@ -379,8 +328,8 @@ void ContinuousFrm::setCaptions(int type)
     WhereLabel->setText(QString::fromLatin1(type == 1 ? WhereNormal : WhereExponential));
     place(CalLabel, 360, 990, 3735, 255);
     place(WhereLabel, 375, 1200, 1695, 255);
-    fitWidth(CalLabel);
-    fitWidth(WhereLabel);
+    InputPanel::FitWidth(CalLabel);
+    InputPanel::FitWidth(WhereLabel);
 }
 
 void ContinuousFrm::Form_Load()
@@ -537,14 +486,14 @@ void ContinuousFrm::Check2_Click()
     // of the student's own goes between ticked and not ticked.
     if (Check2->Value() != 2)
         Check2->setTristate(false);
-    setBoxEnabled(Text1(5), Check2->Value() != 1);
+    InputPanel::SetBoxEnabled(Text1(5), Check2->Value() != 1);
 }
 
 void ContinuousFrm::Option1_Click(int Index)
 {
     if (m_resetting)
         return;
-    setBoxEnabled(Text1(Index + 2), Option1(Index)->Value() != 0);
+    InputPanel::SetBoxEnabled(Text1(Index + 2), Option1(Index)->Value() != 0);
 }
 
 void ContinuousFrm::CalLabel_Click()

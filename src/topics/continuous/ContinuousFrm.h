@@ -71,7 +71,6 @@ private:
     void buildControls();
     void resetControls();
     void placeGreekLetters();
-    void setBoxEnabled(QLineEdit *box, bool enabled);
     void setCaptions(int type);
     void ShowExampleProblem(bool questionOnly);
 

@@ -8,10 +8,12 @@
 #include "platform/CheckBox.h"
 #include "platform/Convert.h"
 #include "platform/FormTimer.h"
+#include "platform/PictureBox.h"
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <exception>
 
@@ -74,6 +76,9 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
                              CR + QStringLiteral("using a ~") + level +
                              QStringLiteral("~ significance level.") + CR;
 
+    if (!questionOnly)
+        fitStoryFont(statement);
+
     guarded([&] {
         MainMenu &menu = Forms::mainMenu();
         if (questionOnly) {
@@ -85,4 +90,23 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
         menu.QuestionPanel = Picture1;
         menu.ProblemTimer->SetEnabled(true);
     });
+}
+
+void SigTestFrm::fitStoryFont(const QString &statement)
+{
+    QString shown = statement;
+    shown.remove(QLatin1Char('~'));
+    const QStringList lines = shown.split(CR);
+    const int room = Picture1->width() - 2;
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    for (int pixels = StoryPixels; pixels >= 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        if (widest <= room)
+            break;
+    }
+    Picture1->SetFont(font);
 }

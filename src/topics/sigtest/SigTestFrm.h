@@ -47,10 +47,15 @@ protected:
     void SolveRequest() override;
 
 private:
+    // The size of the story's face when its lines leave room.
+    static constexpr int StoryPixels = 12;
+
     void buildControls();
     void resetControls();
     void updateHypothesesBox();
     void ShowExampleProblem(bool questionOnly);
+    // The story's face, as large as lets its longest line fit the panel.
+    void fitStoryFont(const QString &statement);
 
     ControlArray<CheckBox, 7> m_check1;
     ControlArray<QLineEdit, 7> m_text1;

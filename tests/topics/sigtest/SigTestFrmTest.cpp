@@ -449,6 +449,35 @@ private slots:
         QVERIFY(menu.ProblemTimer->Enabled());
     }
 
+    // Long figures shrink the story's face so that no line runs off the panel.
+    void storyFitsThePanel_data()
+    {
+        QTest::addColumn<SigInputs>("inputs");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("short figures keep the face")
+            << SigTestFixture::test("10", "507", "12", A05, "500", Upper) << 12;
+        QTest::newRow("long figures shrink it")
+            << SigTestFixture::test("1000", "507.2531", "12.54321", A05, "500.125", Upper) << 0;
+    }
+
+    void storyFitsThePanel()
+    {
+        QFETCH(SigInputs, inputs);
+        QFETCH(int, pixels);
+        SigTestFrm &f = fixture.open();
+        SigTestFixture::enter(f, inputs);
+        f.Picture1_MouseMove();
+        QString shown = Forms::mainMenu().ProblemTimer->Tag;
+        shown.remove(QLatin1Char('~'));
+        const QFontMetrics metrics(f.Picture1->font());
+        for (const QString &line : shown.split(CR))
+            QVERIFY2(metrics.horizontalAdvance(line) <= f.Picture1->width(), qPrintable(line));
+        if (pixels > 0)
+            QCOMPARE(f.Picture1->font().pixelSize(), pixels);
+        else
+            QVERIFY(f.Picture1->font().pixelSize() < 12);
+    }
+
     void hypothesisBoxesHandOverOnlyTheQuestion_data()
     {
         QTest::addColumn<int>("index");
