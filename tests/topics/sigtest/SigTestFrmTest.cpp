@@ -110,6 +110,17 @@ private slots:
         QVERIFY(f.Option1(0)->geometry().right() < f.Frame2->width());
     }
 
+    void tabWalksThePanelTopDown()
+    {
+        SigTestFrm &f = fixture.open();
+        const QList<QWidget *> order{f.Check1(6),  f.Text1(6),   f.Check1(0),  f.Text1(0),
+                                     f.Check1(1),  f.Text1(1),   f.Check1(4),  f.AlphaCombo,
+                                     f.Check1(2),  f.Option1(3), f.Option1(0), f.Text1(2),
+                                     f.Option1(1), f.Text1(3),   f.Option1(2), f.Text1(4)};
+        for (int i = 1; i < order.size(); ++i)
+            QCOMPARE(order.at(i - 1)->nextInFocusChain(), order.at(i));
+    }
+
     void inputsStartInDesignState()
     {
         SigTestFrm &f = fixture.open();
