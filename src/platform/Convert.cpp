@@ -6,9 +6,30 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 
 namespace Convert {
 namespace {
+
+// The application runs in the user's locale, where the decimal point may be a
+// comma; the C library's conversions follow it. A number here always has ".",
+// so they run in the C locale for that moment.
+class CNumbers
+{
+public:
+    CNumbers() : m_previous(uselocale(cLocale())) {}
+    ~CNumbers() { uselocale(m_previous); }
+    CNumbers(const CNumbers &) = delete;
+    CNumbers &operator=(const CNumbers &) = delete;
+
+private:
+    static locale_t cLocale()
+    {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        return c;
+    }
+    locale_t m_previous;
+};
 
 bool isBlank(QChar c)
 {
@@ -71,9 +92,11 @@ double valueOf(QStringView text)
         for (qsizetype i = 0; i < n; ++i)
             small[i] = static_cast<char>(text[i].unicode());
         small[n] = '\0';
+        const CNumbers c;
         return std::strtod(small, nullptr);
     }
     const QByteArray bytes = text.toLatin1();
+    const CNumbers c;
     return std::strtod(bytes.constData(), nullptr);
 }
 
@@ -197,7 +220,10 @@ static QString general(double value, int digits)
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+    {
+        const CNumbers c;
+        std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+    }
     QString s = QString::fromLatin1(buf);
     // %G writes at least two exponent digits already ("1E-05"); only the
     // mantissa may carry zeros that %G leaves in front of the exponent.

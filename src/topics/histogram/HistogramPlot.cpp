@@ -12,6 +12,7 @@
 #include "shared/General.h"
 
 #include <QLabel>
+#include <QRegion>
 #include <cmath>
 
 namespace {
@@ -19,6 +20,8 @@ namespace {
 constexpr double TwipsPerPixel = 15;
 // The growth raises a bar by this much at a time.
 constexpr double GrowthStep = 0.3;
+// Repaints of the chart box while the bars of one chart grow, at most.
+constexpr double MaxRepaints = 1500;
 
 double checkedFinite(double value)
 {
@@ -59,12 +62,15 @@ Histogram::ChartLayout Histogram::Layout() const
         throw RuntimeError(RuntimeError::DivisionByZero);
     // The bars fill the axis exactly, and the highest is plotHeight high.
     layout.xScale = checkedFinite(plotWidth / sumWidth);
-    layout.yScale = checkedFinite(plotHeight / maxHeight);
+    layout.yScale = checkedFinite(static_cast<double>(plotHeight) / maxHeight);
 
     double x = layout.left;
     for (int i = 1; i <= k; ++i) {
         const double right = checkedFinite(x + ClassBars[i][0] * layout.xScale);
-        layout.bars.push_back({x, right, checkedFinite(ClassBars[i][1] * layout.yScale)});
+        // Scaled as height times plotHeight over maxHeight, so that the
+        // highest bar is exactly plotHeight high.
+        const double height = static_cast<double>(ClassBars[i][1]) * plotHeight / maxHeight;
+        layout.bars.push_back({x, right, checkedFinite(height)});
         x = right;
     }
     return layout;
@@ -105,6 +111,14 @@ void Histogram::Plot()
         lastLabelled = static_cast<float>(i);
     };
 
+    // A repaint costs far more than drawing a step, so a chart of many tall
+    // bars shows every few pixel rows rather than every one: the growth stays
+    // visible and ends within a second or so.
+    double rows = 0;
+    for (const ChartBar &bar : layout.bars)
+        rows += std::ceil(bar.height / TwipsPerPixel);
+    const int rowsPerRepaint = std::max(1, static_cast<int>(std::ceil(rows / MaxRepaints)));
+
     double x = left;
     for (int i = 1; i <= k; ++i) {
         const ChartBar &bar = layout.bars[static_cast<std::size_t>(i - 1)];
@@ -114,27 +128,34 @@ void Histogram::Plot()
         // The bar rises in steps of 0.3; the screen shows a new step only
         // when its top reaches another pixel row, and nothing waits or
         // yields to the user meanwhile.
-        int paintedRow = -1;
+        // Only the strip where the bar and its label moved is repainted, so
+        // the growth costs little more than the drawing itself.
+        const int columnLeft = static_cast<int>(std::floor(x / TwipsPerPixel)) - 1;
+        const int columnWidth = static_cast<int>(std::ceil(right / TwipsPerPixel)) - columnLeft + 2;
+        int paintedRow = static_cast<int>(std::floor(baseline / TwipsPerPixel)) + 1;
         for (double h = 0; h <= barHeight; h += GrowthStep) {
             const bool lastStep = h + GrowthStep > barHeight;
             const int row = static_cast<int>(std::floor((baseline - h) / TwipsPerPixel));
-            if (row == paintedRow && !lastStep)
+            if (row > paintedRow - rowsPerRepaint && !lastStep)
                 continue;
-            paintedRow = row;
             box->Box(x, baseline, right, baseline - h, Qt::black, true);
             box->Box(x, baseline, right, baseline - h, box->ForeColor, false);
+            QRegion changed(columnLeft, row - 1, columnWidth, paintedRow - row + 3);
             if (percent) {
+                changed += percent->geometry();
                 const double shown = std::nearbyint(h / yScale * ClassBars[i][0]);
                 const double width = setCaption(percent, Convert::Str(static_cast<float>(shown)) +
                                                              QStringLiteral("%"));
                 HistogramFrm::PlaceLabel(percent, (x + right) / 2 - width / 2, baseline - h - 250);
                 percent->show();
+                changed += percent->geometry();
             }
-            box->repaint();
+            paintedRow = row;
+            box->repaint(changed);
         }
         box->Box(x, baseline, right, baseline - barHeight, Qt::white, true);
         box->Box(x, baseline, right, baseline - barHeight, box->ForeColor, false);
-        box->repaint();
+        box->repaint(columnLeft, 0, columnWidth, box->height());
 
         axisLabel(i, x);
         x = right;

@@ -8,10 +8,12 @@
 #include "platform/CheckBox.h"
 #include "platform/Convert.h"
 #include "platform/FormTimer.h"
+#include "platform/PictureBox.h"
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <exception>
 
@@ -56,16 +58,15 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
         guarded([&] { convertInto(s, Text1(1)->text()); });
     }
 
-    QString statement = QStringLiteral("Ex 4.21: The product visosity in a chemical plant") + CR +
-                        QStringLiteral("has a target value of ~") + u0 +
-                        QStringLiteral("~. Production personal") + CR +
-                        QStringLiteral("use a viscosity measurement for each 12-hour") + CR +
-                        QStringLiteral("batch to monitor this process. These are the") + CR +
-                        QStringLiteral("viscosities for the past ~") + n +
-                        QStringLiteral("~ batches.");
+    QString statement =
+        QStringLiteral("Ex 4.21: The product visosity in a chemical plant") + CR +
+        QStringLiteral("has a target value of ~") + u0 + QStringLiteral("~. Production personal") +
+        CR + QStringLiteral("use a viscosity measurement for each 12-hour") + CR +
+        QStringLiteral("batch to monitor this process. These are the") + CR +
+        QStringLiteral("viscosities for the past ~") + n + QStringLiteral("~ batches.");
     if (!table)
-        statement += QStringLiteral("[mean=~") + y + QStringLiteral("~,SD=~") + s +
-                     QStringLiteral("~]");
+        statement +=
+            QStringLiteral("[mean=~") + y + QStringLiteral("~,SD=~") + s + QStringLiteral("~]");
 
     guarded([&] { convertInto(level, AlphaCombo->currentText()); });
     const int questionCount = 0;
@@ -73,6 +74,9 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
                              QStringLiteral(". Conduct the most appropriate hypothesis test ") +
                              CR + QStringLiteral("using a ~") + level +
                              QStringLiteral("~ significance level.") + CR;
+
+    if (!questionOnly)
+        fitStoryFont(statement);
 
     guarded([&] {
         MainMenu &menu = Forms::mainMenu();
@@ -85,4 +89,23 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
         menu.QuestionPanel = Picture1;
         menu.ProblemTimer->SetEnabled(true);
     });
+}
+
+void SigTestFrm::fitStoryFont(const QString &statement)
+{
+    QString shown = statement;
+    shown.remove(QLatin1Char('~'));
+    const QStringList lines = shown.split(CR);
+    const int room = Picture1->width() - 2;
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    for (int pixels = StoryPixels; pixels >= 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        if (widest <= room)
+            break;
+    }
+    Picture1->SetFont(font);
 }

@@ -56,7 +56,7 @@ void SigTestFrm::buildControls()
     // The frame's panel font is too wide for the story: five lines of some
     // fifty characters have to fit the panel.
     QFont storyFont(QStringLiteral("Liberation Sans Narrow"));
-    storyFont.setPixelSize(12);
+    storyFont.setPixelSize(StoryPixels);
     Picture1->SetFont(storyFont);
     Text3->setFont(InputPanel::Font());
 
@@ -135,7 +135,10 @@ void SigTestFrm::buildControls()
         auto *option = new OptionButton(QString::fromLatin1(o.caption), o.parent);
         option->setObjectName(QStringLiteral("Option1_%1").arg(o.index));
         InputPanel::StyleCaption(option, Colors::LightRed());
-        place(option, o.left, o.top, o.width, 255);
+        // Our frame draws its caption above its border rather than on it, so
+        // the options inside sit a little lower to clear the border.
+        const int clearance = o.parent == Frame2 ? 75 : 0;
+        place(option, o.left, o.top + clearance, o.width, 255);
         InputPanel::FitWidth(option);
         o.group->addButton(option, o.index);
         const int i = o.index;
@@ -155,6 +158,14 @@ void SigTestFrm::buildControls()
     place(Label4, 2790, 3405, 615, 255);
 
     Label1 = MakeCellEditorCaption();
+
+    // Tab walks the panel as it reads, top down, each box after its caption.
+    const QList<QWidget *> order{Check1(6),  Text1(6),  Check1(0),  Text1(0),  Check1(1),
+                                 Text1(1),   Check1(4), AlphaCombo, Check1(2), Option1(3),
+                                 Option1(0), Text1(2),  Option1(1), Text1(3),  Option1(2),
+                                 Text1(4),   Check1(3)};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 
     connect(Picture1, &PictureBox::mouseMoved, this, &SigTestFrm::Picture1_MouseMove);
 }

@@ -29,9 +29,9 @@ public:
     OptionButton *Option1(int index) const { return m_option1(index); }
     QComboBox *AlphaCombo = nullptr;
     QGroupBox *Frame2 = nullptr;
-    QLabel *Label1 = nullptr; // "Enter cell value here:"
-    QLabel *Label3 = nullptr; // "Data"
-    QLabel *Label4 = nullptr; // "Ho: u ="
+    QLabel *Label1 = nullptr;               // "Enter cell value here:"
+    QLabel *Label3 = nullptr;               // "Data"
+    QLabel *Label4 = nullptr;               // "Ho: u ="
     QButtonGroup *KindGroup = nullptr;      // Option1(3), Option1(0)
     QButtonGroup *DirectionGroup = nullptr; // Option1(1), Option1(2)
 
@@ -47,10 +47,15 @@ protected:
     void SolveRequest() override;
 
 private:
+    // The size of the story's face when its lines leave room.
+    static constexpr int StoryPixels = 12;
+
     void buildControls();
     void resetControls();
     void updateHypothesesBox();
     void ShowExampleProblem(bool questionOnly);
+    // The story's face, as large as lets its longest line fit the panel.
+    void fitStoryFont(const QString &statement);
 
     ControlArray<CheckBox, 7> m_check1;
     ControlArray<QLineEdit, 7> m_text1;

@@ -1,12 +1,7 @@
 #pragma once
 
+#include "TopicWindowFixture.h"
 #include "platform/CheckBox.h"
-#include "platform/Events.h"
-#include "platform/FormTimer.h"
-#include "platform/MessageBox.h"
-#include "shared/General.h"
-#include "shared/Typer.h"
-#include "shell/Forms.h"
 #include "topics/diff/DiffFrm.h"
 
 #include <QComboBox>
@@ -29,53 +24,12 @@ struct DiffInputs
     bool question = true;
 };
 
-// A fresh window, loaded and fully revealed, with the real t table, instant
-// typing and pauses, manual timers and message boxes that only record.
-class DiffFixture
+// A fresh difference window, loaded and fully revealed, on the shared test
+// settings.
+class DiffFixture : public TopicWindowFixture
 {
 public:
-    QStringList messages;
-
-    DiffFrm &open(bool revealed = true)
-    {
-        General::DecimalPlaces = 3;
-        General::TypingDelay = 0;
-        General::StepDelay = 0;
-        General::TTablePath = QStringLiteral(QUILLFEN_SOURCE_DIR "/data/Table_T.dat");
-        FormTimer::SetManualMode(true);
-        Typer::StopTyping = true;
-        Typer::TypingTarget = nullptr;
-        Events::SetYieldHook(nullptr);
-        MessageBox::SetHandler([this](const QString &text, MessageBox::Buttons, const QString &) {
-            messages << text;
-            return MessageBox::Ok;
-        });
-        General::ReadTTable();
-        messages.clear();
-        Forms::DestroyAll();
-        DiffFrm &f = Forms::diff();
-        f.Load();
-        // Waits for the window's animations (the closing wait) move them on.
-        Events::SetYieldHook([&f]() {
-            if (f.Timer4->Enabled())
-                f.Timer4->Tick();
-            if (f.Timer10->Enabled())
-                f.Timer10->Tick();
-        });
-        int ticks = 0;
-        while (revealed && f.Timer4->Enabled() && ++ticks < 100)
-            f.Timer4->Tick();
-        return f;
-    }
-
-    void close()
-    {
-        Events::SetYieldHook(nullptr);
-        Events::SetClockHook(nullptr);
-        MessageBox::SetHandler(nullptr);
-        Typer::TypingTarget = nullptr;
-        Forms::DestroyAll();
-    }
+    DiffFrm &open(bool revealed = true) { return openWindow(&Forms::diff, revealed); }
 
     static void enter(DiffFrm &f, const DiffInputs &in)
     {

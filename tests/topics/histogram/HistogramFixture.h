@@ -47,15 +47,22 @@ public:
         HistogramFrm &f = Forms::histogram();
         f.Load();
         // Waits for the window's animations (the closing wait) move them on.
-        Events::SetYieldHook([&f]() {
-            if (f.Timer1->Enabled())
-                f.Timer1->Tick();
-            if (f.Timer10->Enabled())
-                f.Timer10->Tick();
-        });
+        Events::SetYieldHook([&f]() { tickAnimations(f); });
         if (opened)
             runOpening(f);
         return f;
+    }
+
+    // One tick of the growth and of the title fade, where they run; true
+    // when the fade ticked.
+    static bool tickAnimations(HistogramFrm &f)
+    {
+        if (f.Timer1->Enabled())
+            f.Timer1->Tick();
+        if (!f.Timer10->Enabled())
+            return false;
+        f.Timer10->Tick();
+        return true;
     }
 
     static void runOpening(HistogramFrm &f)

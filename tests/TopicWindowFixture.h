@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Events.h"
+#include "platform/FormTimer.h"
+#include "platform/MessageBox.h"
+#include "shared/General.h"
+#include "shared/Typer.h"
+#include "shell/Forms.h"
+
+#include <QStringList>
+
+// The start every topic-window test shares: fresh windows, instant typing and
+// pauses, manual timers, the shipped t table and message boxes that only
+// record their text.
+class TopicWindowFixture
+{
+public:
+    QStringList messages;
+
+    // Loads the window that get() returns; its waits for animations (the
+    // closing wait) move them on, and with revealed its staged reveal runs out.
+    template <class Frm> Frm &openWindow(Frm &(*get)(), bool revealed)
+    {
+        General::DecimalPlaces = 3;
+        General::TypingDelay = 0;
+        General::StepDelay = 0;
+        FormTimer::SetManualMode(true);
+        Typer::StopTyping = true;
+        Typer::TypingTarget = nullptr;
+        Events::SetYieldHook(nullptr);
+        Events::SetClockHook(nullptr);
+        MessageBox::SetHandler([this](const QString &text, MessageBox::Buttons, const QString &) {
+            messages << text;
+            return MessageBox::Ok;
+        });
+        General::TTablePath = QStringLiteral(QUILLFEN_SOURCE_DIR "/data/Table_T.dat");
+        General::ReadTTable();
+        messages.clear();
+        Forms::DestroyAll();
+        Frm &f = get();
+        f.Load();
+        Events::SetYieldHook([&f]() {
+            if (f.Timer4->Enabled())
+                f.Timer4->Tick();
+            if (f.Timer10->Enabled())
+                f.Timer10->Tick();
+        });
+        int ticks = 0;
+        while (revealed && f.Timer4->Enabled() && ++ticks < 100)
+            f.Timer4->Tick();
+        return f;
+    }
+
+    void close()
+    {
+        Events::SetYieldHook(nullptr);
+        Events::SetClockHook(nullptr);
+        MessageBox::SetHandler(nullptr);
+        Typer::TypingTarget = nullptr;
+        Forms::DestroyAll();
+    }
+};
