@@ -12,8 +12,15 @@ namespace Convert {
 namespace {
 
 // The application runs in the user's locale, where the decimal point may be a
-// comma; the C library's conversions follow it. A number here always has ".",
-// so they run in the C locale for that moment.
+// comma, and the C library's conversions follow it. A number here always has
+// ".": reading uses the C locale directly, writing switches to it for that
+// moment.
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
+}
+
 class CNumbers
 {
 public:
@@ -23,11 +30,6 @@ public:
     CNumbers &operator=(const CNumbers &) = delete;
 
 private:
-    static locale_t cLocale()
-    {
-        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-        return c;
-    }
     locale_t m_previous;
 };
 
@@ -92,12 +94,10 @@ double valueOf(QStringView text)
         for (qsizetype i = 0; i < n; ++i)
             small[i] = static_cast<char>(text[i].unicode());
         small[n] = '\0';
-        const CNumbers c;
-        return std::strtod(small, nullptr);
+        return strtod_l(small, nullptr, cLocale());
     }
     const QByteArray bytes = text.toLatin1();
-    const CNumbers c;
-    return std::strtod(bytes.constData(), nullptr);
+    return strtod_l(bytes.constData(), nullptr, cLocale());
 }
 
 } // namespace
