@@ -6,9 +6,32 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 
 namespace Convert {
 namespace {
+
+// The application runs in the user's locale, where the decimal point may be a
+// comma, and the C library's conversions follow it. A number here always has
+// ".": reading uses the C locale directly, writing switches to it for that
+// moment.
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
+}
+
+class CNumbers
+{
+public:
+    CNumbers() : m_previous(uselocale(cLocale())) {}
+    ~CNumbers() { uselocale(m_previous); }
+    CNumbers(const CNumbers &) = delete;
+    CNumbers &operator=(const CNumbers &) = delete;
+
+private:
+    locale_t m_previous;
+};
 
 bool isBlank(QChar c)
 {
@@ -71,10 +94,10 @@ double valueOf(QStringView text)
         for (qsizetype i = 0; i < n; ++i)
             small[i] = static_cast<char>(text[i].unicode());
         small[n] = '\0';
-        return std::strtod(small, nullptr);
+        return strtod_l(small, nullptr, cLocale());
     }
     const QByteArray bytes = text.toLatin1();
-    return std::strtod(bytes.constData(), nullptr);
+    return strtod_l(bytes.constData(), nullptr, cLocale());
 }
 
 } // namespace
@@ -197,7 +220,10 @@ static QString general(double value, int digits)
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+    {
+        const CNumbers c;
+        std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+    }
     QString s = QString::fromLatin1(buf);
     // %G writes at least two exponent digits already ("1E-05"); only the
     // mantissa may carry zeros that %G leaves in front of the exponent.

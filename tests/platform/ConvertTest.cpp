@@ -3,7 +3,11 @@
 #include "platform/Convert.h"
 #include "platform/RuntimeError.h"
 
+#include <QByteArray>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 
 class ConvertTest : public QObject
 {
@@ -133,6 +137,45 @@ private slots:
         QFETCH(float, value);
         QFETCH(QString, text);
         QCOMPARE(Convert::Str(value), text);
+    }
+
+    // The program runs in the user's locale; where that writes 2,5 the boxes
+    // still read and show 2.5.
+    void pointWhateverTheLocale()
+    {
+        const QByteArray previous = std::setlocale(LC_NUMERIC, nullptr);
+        const QByteArray previousPath = qgetenv("LOCPATH");
+        QTemporaryDir made;
+        bool comma = false;
+        for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"})
+            comma = comma || std::setlocale(LC_NUMERIC, name);
+        if (!comma && made.isValid()) {
+            // A machine without such a locale installed: build one for the test.
+            const int built = QProcess::execute(QStringLiteral("localedef"),
+                                                {QStringLiteral("-i"), QStringLiteral("de_DE"),
+                                                 QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                                                 made.filePath(QStringLiteral("de_DE.UTF-8"))});
+            qputenv("LOCPATH", made.path().toLocal8Bit());
+            comma = built == 0 && std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        }
+        comma = comma && std::localeconv()->decimal_point == QByteArray(",");
+        float read = 0;
+        const bool pointRead = Convert::TryCSng(QStringLiteral("2.5"), read);
+        const bool commaRead = Convert::TryCSng(QStringLiteral("2,5"), read) && read == 2.5f;
+        const QString shown = Convert::Str(2.5f);
+        const QString shownSmall = Convert::Str(1.5e-7f);
+        std::setlocale(LC_NUMERIC, previous.constData());
+        if (previousPath.isNull())
+            qunsetenv("LOCPATH");
+        else
+            qputenv("LOCPATH", previousPath);
+        if (!comma)
+            QSKIP("no locale with a decimal comma here, and none could be built");
+        QVERIFY(pointRead);
+        QCOMPARE(read, 2.5f);
+        QVERIFY(!commaRead);
+        QCOMPARE(shown, QStringLiteral("2.5"));
+        QCOMPARE(shownSmall, QStringLiteral("1.5E-07"));
     }
 
     void doubleText_data()

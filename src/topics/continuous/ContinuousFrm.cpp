@@ -55,6 +55,15 @@ void styleFrame(QGroupBox *frame)
     frame->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25, true));
 }
 
+// The data frame holds long captions in a narrow space; the condensed cut of
+// the panel face keeps them whole.
+QFont dataFont()
+{
+    QFont f = InputPanel::Font();
+    f.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    return f;
+}
+
 const char *const CalExponential = "Calculate probability that an event occur within Y";
 const char *const WhereExponential = "hours, where:";
 const char *const CalNormal = "Calculate probability that the actual value of a";
@@ -128,6 +137,7 @@ void ContinuousFrm::buildControls()
         auto *label = new QLabel(QString::fromLatin1(labelNames[i]), Frame3);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         InputPanel::StyleCaption(label, Colors::LightRed());
+        label->setFont(dataFont());
         const int *g = labelPlace[i];
         place(label, g[0], g[1], g[2], g[3]);
         m_label1.at(i) = label;
@@ -141,6 +151,7 @@ void ContinuousFrm::buildControls()
     }
     Label1(3)->setAlignment(Qt::AlignRight | Qt::AlignTop);
     place(Label1(3), 1920, 705, 1155, 255);
+    InputPanel::FitWidth(Label1(4));
 
     static const int textPlace[6][4] = {{600, 360, 735, 285},   {3120, 360, 735, 285},
                                         {600, 360, 735, 285},   {3120, 1560, 735, 285},
@@ -174,6 +185,7 @@ void ContinuousFrm::buildControls()
         auto *box = new CheckBox(QString::fromLatin1(boundNames[i - 1]), Frame3);
         box->setObjectName(QStringLiteral("Option1_%1").arg(i));
         InputPanel::StyleCaption(box, Colors::LightRed());
+        box->setFont(dataFont());
         const int *g = boundPlace[i - 1];
         place(box, g[0], g[1], g[2], g[3]);
         box->SetClickHandler([this, i]() { Option1_Click(i); });
@@ -192,9 +204,10 @@ void ContinuousFrm::buildControls()
     place(CalMeanLabel, 360, 1870, 3735, 255);
     for (ClickLabel *label : {CalLabel, WhereLabel, CalMeanLabel}) {
         label->SetForeColor(Colors::LightRed());
-        label->setFont(InputPanel::Font());
+        label->setFont(dataFont());
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    InputPanel::FitWidth(CalMeanLabel);
     connect(CalLabel, &ClickLabel::clicked, this, &ContinuousFrm::CalLabel_Click);
     connect(WhereLabel, &ClickLabel::clicked, this, &ContinuousFrm::WhereLabel_Click);
     connect(CalMeanLabel, &ClickLabel::clicked, this, &ContinuousFrm::CalMeanLabel_Click);
@@ -226,7 +239,7 @@ void ContinuousFrm::buildControls()
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(pal);
-        label->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 7));
+        label->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const int *g = yPlace[i];
         place(label, g[0], g[1], g[2], g[3]);

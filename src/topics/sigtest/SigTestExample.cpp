@@ -58,16 +58,15 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
         guarded([&] { convertInto(s, Text1(1)->text()); });
     }
 
-    QString statement = QStringLiteral("Ex 4.21: The product visosity in a chemical plant") + CR +
-                        QStringLiteral("has a target value of ~") + u0 +
-                        QStringLiteral("~. Production personal") + CR +
-                        QStringLiteral("use a viscosity measurement for each 12-hour") + CR +
-                        QStringLiteral("batch to monitor this process. These are the") + CR +
-                        QStringLiteral("viscosities for the past ~") + n +
-                        QStringLiteral("~ batches.");
+    QString statement =
+        QStringLiteral("Ex 4.21: The product visosity in a chemical plant") + CR +
+        QStringLiteral("has a target value of ~") + u0 + QStringLiteral("~. Production personal") +
+        CR + QStringLiteral("use a viscosity measurement for each 12-hour") + CR +
+        QStringLiteral("batch to monitor this process. These are the") + CR +
+        QStringLiteral("viscosities for the past ~") + n + QStringLiteral("~ batches.");
     if (!table)
-        statement += QStringLiteral("[mean=~") + y + QStringLiteral("~,SD=~") + s +
-                     QStringLiteral("~]");
+        statement +=
+            QStringLiteral("[mean=~") + y + QStringLiteral("~,SD=~") + s + QStringLiteral("~]");
 
     guarded([&] { convertInto(level, AlphaCombo->currentText()); });
     const int questionCount = 0;

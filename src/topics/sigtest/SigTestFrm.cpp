@@ -159,6 +159,14 @@ void SigTestFrm::buildControls()
 
     Label1 = MakeCellEditorCaption();
 
+    // Tab walks the panel as it reads, top down, each box after its caption.
+    const QList<QWidget *> order{Check1(6),  Text1(6),  Check1(0),  Text1(0),  Check1(1),
+                                 Text1(1),   Check1(4), AlphaCombo, Check1(2), Option1(3),
+                                 Option1(0), Text1(2),  Option1(1), Text1(3),  Option1(2),
+                                 Text1(4),   Check1(3)};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
     connect(Picture1, &PictureBox::mouseMoved, this, &SigTestFrm::Picture1_MouseMove);
 }
 

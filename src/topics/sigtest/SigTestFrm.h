@@ -29,9 +29,9 @@ public:
     OptionButton *Option1(int index) const { return m_option1(index); }
     QComboBox *AlphaCombo = nullptr;
     QGroupBox *Frame2 = nullptr;
-    QLabel *Label1 = nullptr; // "Enter cell value here:"
-    QLabel *Label3 = nullptr; // "Data"
-    QLabel *Label4 = nullptr; // "Ho: u ="
+    QLabel *Label1 = nullptr;               // "Enter cell value here:"
+    QLabel *Label3 = nullptr;               // "Data"
+    QLabel *Label4 = nullptr;               // "Ho: u ="
     QButtonGroup *KindGroup = nullptr;      // Option1(3), Option1(0)
     QButtonGroup *DirectionGroup = nullptr; // Option1(1), Option1(2)
 

@@ -86,13 +86,15 @@ void SigTestFrm::SolveRequest()
     TypeLine(QStringLiteral("The critical region depends upon Ha."));
     TypeLine(QString());
     if (oneTail && lower) {
-        TypeLine(Line({QStringLiteral("For t < "), d.getU2(), QStringLiteral(", we reject Ho if")}));
+        TypeLine(
+            Line({QStringLiteral("For t < "), d.getU2(), QStringLiteral(", we reject Ho if")}));
         TypeLine(Indent + QStringLiteral("t < - tn-1,a"));
         TypeLine(Line({Indent, QStringLiteral("t < - t("), d.GetN_1(), QStringLiteral(","),
                        d.getAlpha(), QStringLiteral(")")}));
         TypeLine(Line({Indent, QStringLiteral("t < "), d.TableT()}));
     } else if (oneTail && upper) {
-        TypeLine(Line({QStringLiteral("For t > "), d.getU1(), QStringLiteral(", we reject Ho if")}));
+        TypeLine(
+            Line({QStringLiteral("For t > "), d.getU1(), QStringLiteral(", we reject Ho if")}));
         TypeLine(Indent + QStringLiteral("t > tn-1,a"));
         TypeLine(Line({Indent, QStringLiteral("t > t("), d.GetN_1(), QStringLiteral(","),
                        d.getAlpha(), QStringLiteral(")")}));

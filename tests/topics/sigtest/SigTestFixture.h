@@ -1,14 +1,9 @@
 #pragma once
 
+#include "TopicWindowFixture.h"
 #include "platform/CheckBox.h"
-#include "platform/Events.h"
-#include "platform/FormTimer.h"
-#include "platform/MessageBox.h"
 #include "platform/OptionButton.h"
 #include "shared/EqTextControl.h"
-#include "shared/General.h"
-#include "shared/Typer.h"
-#include "shell/Forms.h"
 #include "topics/sigtest/SigTestFrm.h"
 
 #include <QComboBox>
@@ -36,55 +31,12 @@ struct SigInputs
     QString ha = QStringLiteral("-");
 };
 
-// A fresh window, loaded and fully revealed, with instant typing and pauses,
-// manual timers, the shipped t table and message boxes that only record
-// their text.
-class SigTestFixture
+// A fresh significance-test window, loaded and fully revealed, on the shared
+// test settings.
+class SigTestFixture : public TopicWindowFixture
 {
 public:
-    QStringList messages;
-
-    SigTestFrm &open(bool revealed = true)
-    {
-        General::DecimalPlaces = 3;
-        General::TypingDelay = 0;
-        General::StepDelay = 0;
-        FormTimer::SetManualMode(true);
-        Typer::StopTyping = true;
-        Typer::TypingTarget = nullptr;
-        Events::SetYieldHook(nullptr);
-        Events::SetClockHook(nullptr);
-        MessageBox::SetHandler([this](const QString &text, MessageBox::Buttons, const QString &) {
-            messages << text;
-            return MessageBox::Ok;
-        });
-        General::TTablePath = QStringLiteral(QUILLFEN_SOURCE_DIR "/data/Table_T.dat");
-        General::ReadTTable();
-        messages.clear();
-        Forms::DestroyAll();
-        SigTestFrm &f = Forms::sigTest();
-        f.Load();
-        // Waits for the window's animations (the closing wait) move them on.
-        Events::SetYieldHook([&f]() {
-            if (f.Timer4->Enabled())
-                f.Timer4->Tick();
-            if (f.Timer10->Enabled())
-                f.Timer10->Tick();
-        });
-        int ticks = 0;
-        while (revealed && f.Timer4->Enabled() && ++ticks < 100)
-            f.Timer4->Tick();
-        return f;
-    }
-
-    void close()
-    {
-        Events::SetYieldHook(nullptr);
-        Events::SetClockHook(nullptr);
-        MessageBox::SetHandler(nullptr);
-        Typer::TypingTarget = nullptr;
-        Forms::DestroyAll();
-    }
+    SigTestFrm &open(bool revealed = true) { return openWindow(&Forms::sigTest, revealed); }
 
     static void enter(SigTestFrm &f, const SigInputs &in)
     {

@@ -21,8 +21,9 @@ const QString Sentinel = QStringLiteral("(untouched)");
 QString story(const QString &u0, const QString &n, const QString &y, const QString &s)
 {
     return QStringLiteral("Ex 4.21: The product visosity in a chemical plant") + CR +
-           QStringLiteral("has a target value of ~") + u0 + QStringLiteral("~. Production personal") +
-           CR + QStringLiteral("use a viscosity measurement for each 12-hour") + CR +
+           QStringLiteral("has a target value of ~") + u0 +
+           QStringLiteral("~. Production personal") + CR +
+           QStringLiteral("use a viscosity measurement for each 12-hour") + CR +
            QStringLiteral("batch to monitor this process. These are the") + CR +
            QStringLiteral("viscosities for the past ~") + n + QStringLiteral("~ batches.[mean=~") +
            y + QStringLiteral("~,SD=~") + s + QStringLiteral("~]");
@@ -74,11 +75,11 @@ private slots:
         QCOMPARE(f.objectName(), QStringLiteral("SigTestFrm"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Quillfen"));
         for (const char *name :
-             {"Check1_0", "Check1_1", "Check1_2", "Check1_3", "Check1_4", "Check1_6", "Text1_0",
-              "Text1_1", "Text1_2", "Text1_3", "Text1_4", "Text1_6", "Option1_0", "Option1_1",
-              "Option1_2", "Option1_3", "AlphaCombo", "Frame2", "Label1", "Label2", "Label3",
-              "Label4", "Command1", "Command2", "Command3", "Command4", "Picture1", "EqText",
-              "MSFlexGrid1", "Text3"})
+             {"Check1_0",  "Check1_1",  "Check1_2",  "Check1_3",  "Check1_4",    "Check1_6",
+              "Text1_0",   "Text1_1",   "Text1_2",   "Text1_3",   "Text1_4",     "Text1_6",
+              "Option1_0", "Option1_1", "Option1_2", "Option1_3", "AlphaCombo",  "Frame2",
+              "Label1",    "Label2",    "Label3",    "Label4",    "Command1",    "Command2",
+              "Command3",  "Command4",  "Picture1",  "EqText",    "MSFlexGrid1", "Text3"})
             QVERIFY2(f.findChild<QWidget *>(QLatin1String(name)), name);
         QCOMPARE(f.Check1(5), nullptr);
         QCOMPARE(f.Text1(5), nullptr);
@@ -107,6 +108,17 @@ private slots:
         for (QWidget *w : captions)
             QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
         QVERIFY(f.Option1(0)->geometry().right() < f.Frame2->width());
+    }
+
+    void tabWalksThePanelTopDown()
+    {
+        SigTestFrm &f = fixture.open();
+        const QList<QWidget *> order{f.Check1(6),  f.Text1(6),   f.Check1(0),  f.Text1(0),
+                                     f.Check1(1),  f.Text1(1),   f.Check1(4),  f.AlphaCombo,
+                                     f.Check1(2),  f.Option1(3), f.Option1(0), f.Text1(2),
+                                     f.Option1(1), f.Text1(3),   f.Option1(2), f.Text1(4)};
+        for (int i = 1; i < order.size(); ++i)
+            QCOMPARE(order.at(i - 1)->nextInFocusChain(), order.at(i));
     }
 
     void inputsStartInDesignState()
@@ -363,9 +375,9 @@ private slots:
             f.Timer4->Tick();
             for (int g = 0; g < groups.size(); ++g)
                 for (QWidget *w : groups[g])
-                    QVERIFY2(
-                        w->isHidden() == (g > tick),
-                        qPrintable(QStringLiteral("tick %1: %2").arg(tick + 1).arg(w->objectName())));
+                    QVERIFY2(w->isHidden() == (g > tick),
+                             qPrintable(
+                                 QStringLiteral("tick %1: %2").arg(tick + 1).arg(w->objectName())));
             QVERIFY(!f.Check1(6)->isHidden());
         }
         QVERIFY(!f.Timer4->Enabled());
@@ -428,9 +440,8 @@ private slots:
         QTest::newRow("numbers in the general format")
             << SigTestFixture::test("12.5", "5.50", "1.0", A01, "0500", TwoTailed)
             << story("500", "12.5", "5.5", "1") << question("0.01");
-        QTest::newRow("letters read as 0")
-            << SigTestFixture::test("ten", "", "x", A10, "u", Lower) << story("0", "0", "0", "0")
-            << question("0.1");
+        QTest::newRow("letters read as 0") << SigTestFixture::test("ten", "", "x", A10, "u", Lower)
+                                           << story("0", "0", "0", "0") << question("0.1");
     }
 
     void exampleStatement()

@@ -62,15 +62,12 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         using F = SigTestFixture;
-        const QStringList upperRegion =
-            region({"For t > 5, we reject Ho if", I + "t > tn-1,a", I + "t > t(9,0.05)",
-                    I + "t > 1.833"});
-        const QStringList lowerRegion =
-            region({"For t < 5, we reject Ho if", I + "t < - tn-1,a", I + "t < - t(9,0.05)",
-                    I + "t < -1.833"});
-        const QStringList twoRegion =
-            region({"For |t| > 5, we reject Ho if", I + "|t| > tn-1,a/2", I + "|t| > t(9,0.025)",
-                    I + "|t| > 2.262"});
+        const QStringList upperRegion = region(
+            {"For t > 5, we reject Ho if", I + "t > tn-1,a", I + "t > t(9,0.05)", I + "t > 1.833"});
+        const QStringList lowerRegion = region({"For t < 5, we reject Ho if", I + "t < - tn-1,a",
+                                                I + "t < - t(9,0.05)", I + "t < -1.833"});
+        const QStringList twoRegion = region({"For |t| > 5, we reject Ho if", I + "|t| > tn-1,a/2",
+                                              I + "|t| > t(9,0.025)", I + "|t| > 2.262"});
 
         QTest::newRow("upper tail, not rejected")
             << F::test("10", "5.5", "1", A05, "5", Upper)
@@ -166,9 +163,8 @@ private slots:
         QTest::addColumn<SigInputs>("inputs");
         QTest::addColumn<QString>("message");
         using F = SigTestFixture;
-        QTest::newRow("sample size 0")
-            << F::test("0", "5.5", "1", A05, "5", Upper)
-            << QStringLiteral("'Sample size' cannot be less than one");
+        QTest::newRow("sample size 0") << F::test("0", "5.5", "1", A05, "5", Upper)
+                                       << QStringLiteral("'Sample size' cannot be less than one");
         QTest::newRow("no critical value")
             << F::test("1", "5.5", "1", A05, "5", Upper)
             << QStringLiteral("No critical value in the T-Table for 0 degrees of freedom and "
@@ -209,8 +205,8 @@ private slots:
         QTest::newRow("after the data") << 3 << "Step 1 - State the Hypotheses:";
         QTest::newRow("after step 1") << 7 << "Step 2 - State the Test Statistic:";
         QTest::newRow("after step 2") << 10 << "Step 3 - State the Critical or Rejection Region:";
-        QTest::newRow("after step 3") << 18
-                                      << "Step 4 - Conduct Experiment and Calculate Test Statistic:";
+        QTest::newRow("after step 3")
+            << 18 << "Step 4 - Conduct Experiment and Calculate Test Statistic:";
         QTest::newRow("after step 4") << 23 << "Step 5 - Reach Conclusions and State in English:";
     }
 

@@ -43,7 +43,9 @@ QString valueOf(const SigTest &d, const QString &member)
         {"TableT", [](const SigTest &d) { return d.TableT(); }},
         {"GetT", [](const SigTest &d) { return d.GetT(); }},
         {"rejectH0",
-         [](const SigTest &d) { return d.rejectH0() ? QStringLiteral("True") : QStringLiteral("False"); }},
+         [](const SigTest &d) {
+             return d.rejectH0() ? QStringLiteral("True") : QStringLiteral("False");
+         }},
     };
     const auto it = members.find(member);
     if (it == members.end())
@@ -83,45 +85,35 @@ private slots:
             << with(ok, [](SigInputs &in) { in.n = "40000"; }) << badField("Sample size");
         QTest::newRow("sample size of letters")
             << with(ok, [](SigInputs &in) { in.n = "ten"; }) << badField("Sample size");
-        QTest::newRow("negative size before a bad mean")
-            << with(ok,
-                    [](SigInputs &in) {
-                        in.n = "-3";
-                        in.y = "abc";
-                    })
-            << QStringLiteral("'Sample size' cannot be less than one");
-        QTest::newRow("empty mean") << with(ok, [](SigInputs &in) { in.y = ""; })
-                                    << badField("Actual mean");
+        QTest::newRow("negative size before a bad mean") << with(ok, [](SigInputs &in) {
+            in.n = "-3";
+            in.y = "abc";
+        }) << QStringLiteral("'Sample size' cannot be less than one");
+        QTest::newRow("empty mean")
+            << with(ok, [](SigInputs &in) { in.y = ""; }) << badField("Actual mean");
         QTest::newRow("standard deviation of letters")
             << with(ok, [](SigInputs &in) { in.s = "s"; }) << badField("Actual standard deviation");
         QTest::newRow("s = -1") << with(ok, [](SigInputs &in) { in.s = "-1"; })
                                 << QStringLiteral("'Standard deviaition' cannot be negative");
-        QTest::newRow("negative s before an empty alpha")
-            << with(ok,
-                    [](SigInputs &in) {
-                        in.s = "-1";
-                        in.alpha = -2;
-                    })
-            << QStringLiteral("'Standard deviaition' cannot be negative");
-        QTest::newRow("empty alpha") << with(ok, [](SigInputs &in) { in.alpha = -2; })
-                                     << badField("Alpha");
+        QTest::newRow("negative s before an empty alpha") << with(ok, [](SigInputs &in) {
+            in.s = "-1";
+            in.alpha = -2;
+        }) << QStringLiteral("'Standard deviaition' cannot be negative");
+        QTest::newRow("empty alpha")
+            << with(ok, [](SigInputs &in) { in.alpha = -2; }) << badField("Alpha");
         QTest::newRow("empty u0") << with(ok, [](SigInputs &in) { in.u0 = ""; })
                                   << badField("Ho:u");
-        QTest::newRow("empty Ha box, lower tail") << with(ok,
-                                                          [](SigInputs &in) {
-                                                              in.direction = Lower;
-                                                              in.ha = "";
-                                                          })
-                                                  << badField("Ha:u");
+        QTest::newRow("empty Ha box, lower tail") << with(ok, [](SigInputs &in) {
+            in.direction = Lower;
+            in.ha = "";
+        }) << badField("Ha:u");
         QTest::newRow("Ha box of letters, upper tail")
             << with(ok, [](SigInputs &in) { in.ha = "five"; }) << badField("Ha:u");
         QTest::newRow("nothing ticked") << SigInputs() << NoQuestion;
-        QTest::newRow("no test kind") << with(ok,
-                                              [](SigInputs &in) {
-                                                  in.kind = -1;
-                                                  in.direction = -1;
-                                              })
-                                      << NoQuestion;
+        QTest::newRow("no test kind") << with(ok, [](SigInputs &in) {
+            in.kind = -1;
+            in.direction = -1;
+        }) << NoQuestion;
         QTest::newRow("one-sided without a direction")
             << with(ok, [](SigInputs &in) { in.direction = -1; }) << NoQuestion;
         QTest::newRow("no row for 0 degrees of freedom")
@@ -154,59 +146,90 @@ private slots:
         const SigInputs lower = F::test("10", "4.5", "1", A05, "5", Lower);
         const SigInputs two = F::test("10", "5.5", "1", A05, "5", TwoTailed);
 
-        QTest::newRow("n") << upper << "GetN" << "10";
-        QTest::newRow("degrees of freedom") << upper << "GetN_1" << "9";
-        QTest::newRow("u0") << upper << "GetMean" << "5";
-        QTest::newRow("y") << upper << "getActualMean" << "5.5";
-        QTest::newRow("s") << upper << "getVariance" << "1";
-        QTest::newRow("alpha") << upper << "getAlpha" << "0.05";
-        QTest::newRow("t rounded to three decimals") << upper << "GetT" << "1.581";
-        QTest::newRow("upper critical value") << upper << "TableT" << "1.833";
-        QTest::newRow("upper tail reads the level as chosen") << upper << "getTableAlpha" << "0.05";
-        QTest::newRow("upper alternative from u0") << upper << "getU1" << "5";
-        QTest::newRow("upper leaves u2 at 0") << upper << "getU2" << "0";
-        QTest::newRow("1.581 does not reach 1.833") << upper << "rejectH0" << "False";
-        QTest::newRow("lower critical value is negative") << lower << "TableT" << "-1.833";
-        QTest::newRow("lower t") << lower << "GetT" << "-1.581";
-        QTest::newRow("lower alternative from u0") << lower << "getU2" << "5";
-        QTest::newRow("two-tailed reads half the level") << two << "getTableAlpha" << "0.025";
-        QTest::newRow("two-tailed critical value") << two << "TableT" << "2.262";
+        QTest::newRow("n") << upper << "GetN"
+                           << "10";
+        QTest::newRow("degrees of freedom") << upper << "GetN_1"
+                                            << "9";
+        QTest::newRow("u0") << upper << "GetMean"
+                            << "5";
+        QTest::newRow("y") << upper << "getActualMean"
+                           << "5.5";
+        QTest::newRow("s") << upper << "getVariance"
+                           << "1";
+        QTest::newRow("alpha") << upper << "getAlpha"
+                               << "0.05";
+        QTest::newRow("t rounded to three decimals") << upper << "GetT"
+                                                     << "1.581";
+        QTest::newRow("upper critical value") << upper << "TableT"
+                                              << "1.833";
+        QTest::newRow("upper tail reads the level as chosen") << upper << "getTableAlpha"
+                                                              << "0.05";
+        QTest::newRow("upper alternative from u0") << upper << "getU1"
+                                                   << "5";
+        QTest::newRow("upper leaves u2 at 0") << upper << "getU2"
+                                              << "0";
+        QTest::newRow("1.581 does not reach 1.833") << upper << "rejectH0"
+                                                    << "False";
+        QTest::newRow("lower critical value is negative") << lower << "TableT"
+                                                          << "-1.833";
+        QTest::newRow("lower t") << lower << "GetT"
+                                 << "-1.581";
+        QTest::newRow("lower alternative from u0") << lower << "getU2"
+                                                   << "5";
+        QTest::newRow("two-tailed reads half the level") << two << "getTableAlpha"
+                                                         << "0.025";
+        QTest::newRow("two-tailed critical value") << two << "TableT"
+                                                   << "2.262";
 
         SigInputs edited = two;
         edited.direction = -1;
-        QTest::newRow("two-tailed u1 is u0") << edited << "getU1" << "5";
-        QTest::newRow("two-tailed u2 is u0") << edited << "getU2" << "5";
+        QTest::newRow("two-tailed u1 is u0") << edited << "getU1"
+                                             << "5";
+        QTest::newRow("two-tailed u2 is u0") << edited << "getU2"
+                                             << "5";
 
         QTest::newRow("half of 0.010 is 0.005")
-            << F::test("10", "5.5", "1", A01, "5", TwoTailed) << "getTableAlpha" << "0.005";
+            << F::test("10", "5.5", "1", A01, "5", TwoTailed) << "getTableAlpha"
+            << "0.005";
         QTest::newRow("0.010 is shown as chosen")
-            << F::test("10", "5.5", "1", A01, "5", TwoTailed) << "getAlpha" << "0.01";
+            << F::test("10", "5.5", "1", A01, "5", TwoTailed) << "getAlpha"
+            << "0.01";
         QTest::newRow("two-tailed at 0.010 reads the 0.005 row")
-            << F::test("10", "5.5", "1", A01, "5", TwoTailed) << "TableT" << "3.25";
+            << F::test("10", "5.5", "1", A01, "5", TwoTailed) << "TableT"
+            << "3.25";
         QTest::newRow("two-tailed at 0.1 reads the 0.05 row")
-            << F::test("10", "5.5", "1", A10, "5", TwoTailed) << "TableT" << "1.833";
+            << F::test("10", "5.5", "1", A10, "5", TwoTailed) << "TableT"
+            << "1.833";
         QTest::newRow("two-tailed at 0.005 reads the 0.0025 row")
-            << F::test("10", "5.5", "1", A005, "5", TwoTailed) << "TableT" << "3.69";
+            << F::test("10", "5.5", "1", A005, "5", TwoTailed) << "TableT"
+            << "3.69";
 
         SigInputs ownUpper = upper;
         ownUpper.ha = "7";
-        QTest::newRow("upper alternative as edited") << ownUpper << "getU1" << "7";
+        QTest::newRow("upper alternative as edited") << ownUpper << "getU1"
+                                                     << "7";
         SigInputs ownLower = lower;
         ownLower.ha = "3.50";
-        QTest::newRow("lower alternative as edited") << ownLower << "getU2" << "3.5";
-        QTest::newRow("t tests against u0, not the edited alternative")
-            << ownUpper << "GetT" << "1.581";
+        QTest::newRow("lower alternative as edited") << ownLower << "getU2"
+                                                     << "3.5";
+        QTest::newRow("t tests against u0, not the edited alternative") << ownUpper << "GetT"
+                                                                        << "1.581";
 
-        QTest::newRow("sample size 1.5 is 2") << F::test("1.5", "5.5", "1", A05, "5", Upper)
-                                              << "GetN" << "2";
-        QTest::newRow("sample size 2.5 is 2") << F::test("2.5", "5.5", "1", A05, "5", Upper)
-                                              << "GetN" << "2";
+        QTest::newRow("sample size 1.5 is 2")
+            << F::test("1.5", "5.5", "1", A05, "5", Upper) << "GetN"
+            << "2";
+        QTest::newRow("sample size 2.5 is 2")
+            << F::test("2.5", "5.5", "1", A05, "5", Upper) << "GetN"
+            << "2";
         QTest::newRow("a tiny t keeps its digit")
-            << F::test("4", "0.0001", "1", A05, "0", Upper) << "GetT" << "0.0002";
-        QTest::newRow("y = u0 gives t = 0") << F::test("10", "5", "1", A05, "5", TwoTailed)
-                                            << "GetT" << "0";
+            << F::test("4", "0.0001", "1", A05, "0", Upper) << "GetT"
+            << "0.0002";
+        QTest::newRow("y = u0 gives t = 0")
+            << F::test("10", "5", "1", A05, "5", TwoTailed) << "GetT"
+            << "0";
         QTest::newRow("y = u0 is never rejected two-tailed")
-            << F::test("10", "5", "1", A05, "5", TwoTailed) << "rejectH0" << "False";
+            << F::test("10", "5", "1", A05, "5", TwoTailed) << "rejectH0"
+            << "False";
     }
 
     void values()
@@ -232,26 +255,38 @@ private slots:
         QTest::addColumn<QString>("t");
         QTest::addColumn<bool>("rejected");
 
-        QTest::newRow("upper, below") << int(Upper) << "2.352" << "2.352" << false;
-        QTest::newRow("upper, equal") << int(Upper) << "2.353" << "2.353" << false;
-        QTest::newRow("upper, above") << int(Upper) << "2.354" << "2.354" << true;
-        QTest::newRow("upper, far below") << int(Upper) << "-5" << "-5" << false;
-        QTest::newRow("lower, above") << int(Lower) << "-2.352" << "-2.352" << false;
-        QTest::newRow("lower, equal") << int(Lower) << "-2.353" << "-2.353" << false;
-        QTest::newRow("lower, below") << int(Lower) << "-2.354" << "-2.354" << true;
-        QTest::newRow("lower, far above") << int(Lower) << "5" << "5" << false;
-        QTest::newRow("two-tailed, equal") << int(TwoTailed) << "3.182" << "3.182" << false;
-        QTest::newRow("two-tailed, above") << int(TwoTailed) << "3.183" << "3.183" << true;
-        QTest::newRow("two-tailed, negative equal") << int(TwoTailed) << "-3.182" << "-3.182"
-                                                    << false;
-        QTest::newRow("two-tailed, negative beyond") << int(TwoTailed) << "-3.183" << "-3.183"
-                                                     << true;
+        QTest::newRow("upper, below") << int(Upper) << "2.352"
+                                      << "2.352" << false;
+        QTest::newRow("upper, equal") << int(Upper) << "2.353"
+                                      << "2.353" << false;
+        QTest::newRow("upper, above") << int(Upper) << "2.354"
+                                      << "2.354" << true;
+        QTest::newRow("upper, far below") << int(Upper) << "-5"
+                                          << "-5" << false;
+        QTest::newRow("lower, above") << int(Lower) << "-2.352"
+                                      << "-2.352" << false;
+        QTest::newRow("lower, equal") << int(Lower) << "-2.353"
+                                      << "-2.353" << false;
+        QTest::newRow("lower, below") << int(Lower) << "-2.354"
+                                      << "-2.354" << true;
+        QTest::newRow("lower, far above") << int(Lower) << "5"
+                                          << "5" << false;
+        QTest::newRow("two-tailed, equal") << int(TwoTailed) << "3.182"
+                                           << "3.182" << false;
+        QTest::newRow("two-tailed, above") << int(TwoTailed) << "3.183"
+                                           << "3.183" << true;
+        QTest::newRow("two-tailed, negative equal") << int(TwoTailed) << "-3.182"
+                                                    << "-3.182" << false;
+        QTest::newRow("two-tailed, negative beyond") << int(TwoTailed) << "-3.183"
+                                                     << "-3.183" << true;
         // Beyond the one-sided value but not beyond the two-tailed one: a test
         // at 0.05 must not reject at 0.10.
         QTest::newRow("two-tailed, between the one- and two-sided values")
-            << int(TwoTailed) << "2.5" << "2.5" << false;
+            << int(TwoTailed) << "2.5"
+            << "2.5" << false;
         // The decision compares the t the solution shows, rounded.
-        QTest::newRow("upper, equal once rounded") << int(Upper) << "2.3532" << "2.353" << false;
+        QTest::newRow("upper, equal once rounded") << int(Upper) << "2.3532"
+                                                   << "2.353" << false;
     }
 
     void decisionAtTheCriticalValue()
@@ -283,7 +318,8 @@ private slots:
     void tBeyondTheSingleRangeFails()
     {
         SigTestFrm &f = fixture.open();
-        SigTestFixture::enter(f, SigTestFixture::test("10", "3E+38", "1E-30", A05, "-3E+38", Upper));
+        SigTestFixture::enter(f,
+                              SigTestFixture::test("10", "3E+38", "1E-30", A05, "-3E+38", Upper));
         SigTest d(f);
         QVERIFY(!d.Error);
         QVERIFY_THROWS_EXCEPTION(RuntimeError, d.GetT());
