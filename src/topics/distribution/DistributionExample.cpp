@@ -123,13 +123,9 @@ void DistributionFrm::ShowExampleProblem(bool questionOnly)
 
     guarded([&] {
         MainMenu &menu = Forms::mainMenu();
-        if (questionOnly) {
-            menu.ProblemTimer->Tag = questions;
-        } else {
-            menu.ProblemTimer->Tag = statement;
-            menu.QuestionTimer->Tag = questions;
-        }
-        menu.QuestionPanel = Picture1;
-        menu.ProblemTimer->SetEnabled(true);
+        if (questionOnly)
+            menu.HandOverQuestions(Picture1, questions);
+        else
+            menu.HandOverStatement(Picture1, statement, questions);
     });
 }

@@ -80,14 +80,10 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
 
     guarded([&] {
         MainMenu &menu = Forms::mainMenu();
-        if (questionOnly) {
-            menu.ProblemTimer->Tag = question;
-        } else {
-            menu.ProblemTimer->Tag = statement;
-            menu.QuestionTimer->Tag = question;
-        }
-        menu.QuestionPanel = Picture1;
-        menu.ProblemTimer->SetEnabled(true);
+        if (questionOnly)
+            menu.HandOverQuestions(Picture1, question);
+        else
+            menu.HandOverStatement(Picture1, statement, question);
     });
 }
 
