@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QRegion>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -20,6 +21,8 @@ namespace {
 constexpr double TwipsPerPixel = 15;
 // The growth raises a bar by this much at a time.
 constexpr double GrowthStep = 0.3;
+// Pixels kept clear between two axis captions on one row.
+constexpr int AxisLabelGap = 3;
 // Repaints of the chart box while the bars of one chart grow, at most.
 constexpr double MaxRepaints = 1500;
 
@@ -95,6 +98,10 @@ void Histogram::Plot()
 
     // The next axis label goes at x when enough classes have passed since
     // the last one; labels beyond the last one the chart has are left out.
+    // Long captions on close classes would run into each other: such a
+    // caption drops to a second row under its neighbours.
+    std::array<QLabel *, 2> lastOnRow{nullptr, nullptr};
+    int previousRow = 0;
     const auto axisLabel = [&](double i, double x) {
         if (i - lastLabelled < step)
             return;
@@ -105,8 +112,17 @@ void Histogram::Plot()
             // The upper end of the last class stands at the box's right edge;
             // its caption is kept inside the box.
             const double room = box->width() * TwipsPerPixel - width;
-            HistogramFrm::PlaceLabel(label, x > room ? std::max(room, 0.0) : x, baseline + 70);
+            const double at = x > room ? std::max(room, 0.0) : x;
+            const auto clears = [&](int row) {
+                const QLabel *last = lastOnRow[static_cast<std::size_t>(row)];
+                return !last || at >= (last->geometry().right() + 1 + AxisLabelGap) * TwipsPerPixel;
+            };
+            const int row = clears(0) ? 0 : clears(1) ? 1 : 1 - previousRow;
+            HistogramFrm::PlaceLabel(label, at,
+                                     baseline + 70 + row * label->height() * TwipsPerPixel);
             label->show();
+            lastOnRow[static_cast<std::size_t>(row)] = label;
+            previousRow = row;
         }
         lastLabelled = static_cast<float>(i);
     };
