@@ -450,6 +450,10 @@ void ContinuousFrm::Option2_Click(int Index)
 
     Closing = false;
     Timer4->SetEnabled(true);
+    // A choice made while the title was still fading in turned the fade down
+    // for the hide, perhaps all the way to black; it fades in again now.
+    if (FadeLevel <= 200)
+        Timer10->SetEnabled(true);
     setCaptions(m_chosenType);
 }
 
