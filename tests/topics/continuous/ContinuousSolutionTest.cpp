@@ -1,6 +1,7 @@
 #include "ContinuousFixture.h"
 #include "TestRegistry.h"
 
+#include "platform/PictureBox.h"
 #include "shared/EqTextControl.h"
 
 #include <QLabel>
@@ -240,6 +241,31 @@ private slots:
         QVERIFY(!f.Y(1)->isHidden());
         QCOMPARE(f.Y(0)->text(), QStringLiteral("8"));
         QCOMPARE(f.Y(1)->text(), QStringLiteral("13"));
+    }
+
+    // STOP does not cut the shading short: the request ends at the next
+    // character typed after the whole area has been shaded.
+    void stopDuringTheShadingEndsAfterIt()
+    {
+        ContinuousFrm &f = fixture.open();
+        ContinuousFixture::enter(f, In::normal("10", "2", "8", "13"));
+        const QString lastRow = I18 + "= P(Z < 1.5) - P(Z <-1)";
+        bool stopped = false;
+        Events::SetYieldHook([&]() {
+            // The shading has begun once its bound labels stand.
+            if (!stopped && !f.Y(1)->isHidden()) {
+                stopped = true;
+                f.Command2_Click();
+            }
+        });
+        f.Command2_Click();
+        QVERIFY(stopped);
+        QCOMPARE(typedLines(f).last(), lastRow);
+        QCOMPARE(f.Command2->text(), QStringLiteral("SOLVE"));
+        // Shaded up to z = 1.5.
+        const PictureBox &box = *f.Picture2;
+        const int x = static_cast<int>(box.width() / 2.0 + 1.45 / box.Scale());
+        QCOMPARE(box.Image().pixelColor(x, box.height() * 5 / 6 - 5), QColor(Qt::white));
     }
 
     void refusedRequestTypesNothing()
