@@ -245,6 +245,13 @@ void ContinuousFrm::buildControls()
         m_y.at(i) = label;
     }
 
+    // Tab walks the panel top down, as it is laid out.
+    const QList<QWidget *> order{Option2(0), Option2(1), Check2,    Text1(2),   Text1(0),
+                                 Text1(1),   Text1(5),   Check1(2), Option1(2), Text1(4),
+                                 Option1(1), Text1(3),   Check1(5)};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
     connect(Picture1, &PictureBox::mouseMoved, this, &ContinuousFrm::Picture1_MouseMove);
 }
 
