@@ -36,6 +36,9 @@ EqTextControl::EqTextControl(QWidget *parent) : QWidget(parent)
     // character would only cost time and memory.
     Text->setUndoRedoEnabled(false);
     Text->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 9));
+    // Tab stops every half inch, as a rich text box has them: the tables of
+    // a worked solution are laid out for that.
+    Text->setTabStopDistance(48);
     Text->setLineWrapMode(QTextEdit::WidgetWidth);
     QPalette textPal = Text->palette();
     textPal.setColor(QPalette::Base, Qt::black);

@@ -3,6 +3,8 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QWidget>
 
 namespace InputPanel {
@@ -53,6 +55,26 @@ void FitWidth(QWidget *w)
     const int needed = w->sizeHint().width();
     if (w->width() < needed)
         w->resize(needed, w->height());
+}
+
+void PlaceInBlanks(QLabel *letter, const QLabel *caption, int firstBlank, int count)
+{
+    const QString text = caption->text();
+    const QFontMetricsF captionMetrics(caption->font());
+    const QFontMetricsF letterMetrics(letter->font());
+    const double blankStart = captionMetrics.horizontalAdvance(text.left(firstBlank));
+    const double blankWidth = captionMetrics.horizontalAdvance(text.mid(firstBlank, count));
+    const double letterWidth = letterMetrics.horizontalAdvance(letter->text());
+    const double centre =
+        caption->x() + caption->contentsMargins().left() + blankStart + blankWidth / 2;
+    // The caption is drawn from the top of its label.
+    const double baseline =
+        caption->y() + caption->contentsMargins().top() + captionMetrics.ascent();
+    letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    letter->setGeometry(static_cast<int>(centre - letterWidth / 2 + 0.5),
+                        static_cast<int>(baseline - letterMetrics.ascent() + 0.5),
+                        static_cast<int>(letterWidth) + 2,
+                        static_cast<int>(letterMetrics.height()) + 1);
 }
 
 } // namespace InputPanel

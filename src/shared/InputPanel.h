@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 
+class QLabel;
 class QWidget;
 
 // The look of the topic windows' input panels: captions in colour on the
@@ -24,5 +25,10 @@ QColor BoxBackColor(const QWidget *box);
 // Our sans face runs wider than the designed one: a caption that would be
 // cut off is widened to the room its text needs.
 void FitWidth(QWidget *w);
+
+// Centres a letter (a Greek letter of its own face) on the run of blanks in
+// a caption's text that begins at firstBlank and is count blanks long, on the
+// caption's baseline; caption and letter share a parent.
+void PlaceInBlanks(QLabel *letter, const QLabel *caption, int firstBlank, int count);
 
 } // namespace InputPanel

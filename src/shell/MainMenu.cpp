@@ -717,6 +717,25 @@ void MainMenu::QuestionTimer_Timer()
     }
 }
 
+void MainMenu::HandOverStatement(PictureBox *panel, const QString &statement,
+                                 const QString &questions)
+{
+    ProblemTimer->Tag = statement;
+    QuestionTimer->Tag = questions;
+    QuestionPanel = panel;
+    ProblemTimer->SetEnabled(true);
+}
+
+void MainMenu::HandOverQuestions(PictureBox *panel, const QString &questions)
+{
+    ProblemTimer->Tag = questions;
+    // These questions are newer than any still queued behind a statement;
+    // the queued ones would replace them ten seconds later with old values.
+    QuestionTimer->Tag.clear();
+    QuestionPanel = panel;
+    ProblemTimer->SetEnabled(true);
+}
+
 void MainMenu::ReleaseQuestionPanel(PictureBox *panel)
 {
     if (!panel || QuestionPanel != panel)

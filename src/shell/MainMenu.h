@@ -44,6 +44,11 @@ public:
     FormTimer *QuestionTimer = nullptr;
     void ProblemTimer_Timer();
     void QuestionTimer_Timer();
+    // A topic window hands over a statement, to be followed ten seconds after
+    // its last character by its questions.
+    void HandOverStatement(PictureBox *panel, const QString &statement, const QString &questions);
+    // A topic window hands over its questions alone, typed at once.
+    void HandOverQuestions(PictureBox *panel, const QString &questions);
 
     // Save-as and printer dialogs of every solution box.
     CommonDialogBox CommonDialog;

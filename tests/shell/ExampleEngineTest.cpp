@@ -17,11 +17,7 @@ class ExampleEngineTest : public QObject
 
     void handOver(const QString &statement, const QString &questions)
     {
-        MainMenu &m = menu();
-        m.ProblemTimer->Tag = statement;
-        m.QuestionTimer->Tag = questions;
-        m.QuestionPanel = panel;
-        m.ProblemTimer->SetEnabled(true);
+        menu().HandOverStatement(panel, statement, questions);
     }
 
 private slots:
@@ -104,6 +100,22 @@ private slots:
         m.QuestionTimer->Tick();
         QVERIFY(!m.ProblemTimer->Enabled());
         QCOMPARE(panel->PrintedText(), QStringLiteral("a) Q?"));
+    }
+
+    // A value changed while the statement is on the panel: the new questions
+    // are typed at once and stay; the older ones queued behind the statement
+    // never come back over them.
+    void questionsAloneReplaceTheQueuedOnes()
+    {
+        MainMenu &m = menu();
+        handOver(QStringLiteral("Statement"), QStringLiteral("at a ~0~ level"));
+        ShellFixture::runOut(m.ProblemTimer);
+        m.HandOverQuestions(panel, QStringLiteral("at a ~0.05~ level"));
+        ShellFixture::runOut(m.ProblemTimer);
+        QCOMPARE(panel->PrintedText(), QStringLiteral("at a 0.05 level"));
+        m.QuestionTimer->Tick();
+        QVERIFY(!m.ProblemTimer->Enabled());
+        QCOMPARE(panel->PrintedText(), QStringLiteral("at a 0.05 level"));
     }
 
     void sameTextAgainChangesNothing()

@@ -266,8 +266,11 @@ void placeBoundLabel(QLabel *label, const PictureBox &box, double x, float value
 {
     label->setText(Convert::Str(value));
     const int width = qMax(FormGeometry::Px(480), label->sizeHint().width());
-    label->setGeometry(static_cast<int>(std::floor(x / box.Scale() + 0.5)), label->y(), width,
-                       FormGeometry::Px(195));
+    // A bound far off the curve stands outside the picture, where it is not
+    // seen; keep it a few widths away rather than at an astronomic pixel.
+    const double left =
+        qBound(-4.0 * box.width(), std::floor(x / box.Scale() + 0.5), 4.0 * box.width());
+    label->setGeometry(static_cast<int>(left), label->y(), width, FormGeometry::Px(195));
     label->show();
 }
 

@@ -5,36 +5,14 @@
 #include "ContinuousFrm.h"
 
 #include "platform/CheckBox.h"
-#include "platform/Convert.h"
-#include "platform/FormTimer.h"
 #include "platform/OptionButton.h"
-#include "shell/Forms.h"
-#include "shell/MainMenu.h"
+#include "shared/ExampleText.h"
 
 #include <QLineEdit>
-#include <exception>
 
 namespace {
 
 const QString CR = QStringLiteral("\r");
-
-// The panel is only a help: whatever cannot be read is left at its default
-// and the rest of the text is still built and shown.
-template <class F> void guarded(F step)
-{
-    try {
-        step();
-    } catch (const std::exception &) {
-    }
-}
-
-// A box's number as the story shows it; "0" when the text is no number.
-void convertInto(QString &value, const QLineEdit *box)
-{
-    float f = 0;
-    if (Convert::TryCSng(box->text(), f))
-        value = Convert::Str(f);
-}
 
 enum class Story { Exponential, FixedMean, SampleMean };
 
@@ -54,24 +32,24 @@ void ContinuousFrm::ShowExampleProblem(bool questionOnly)
 
     bool exponential = false;
     bool normal = false;
-    guarded([&] {
+    ExampleText::Guarded([&] {
         exponential = Option2(0)->Value();
         normal = Option2(1)->Value();
     });
     if (!exponential && !normal)
         return;
     if (exponential) {
-        guarded([&] { convertInto(rate, Text1(2)); });
+        ExampleText::Guarded([&] { ExampleText::NumberInto(rate, Text1(2)->text()); });
     } else {
-        guarded([&] { convertInto(mean, Text1(0)); });
-        guarded([&] { convertInto(sd, Text1(1)); });
-        guarded([&] { convertInto(size, Text1(5)); });
+        ExampleText::Guarded([&] { ExampleText::NumberInto(mean, Text1(0)->text()); });
+        ExampleText::Guarded([&] { ExampleText::NumberInto(sd, Text1(1)->text()); });
+        ExampleText::Guarded([&] { ExampleText::NumberInto(size, Text1(5)->text()); });
     }
 
     Story story = Story::Exponential;
     if (!exponential) {
         story = Story::SampleMean;
-        guarded([&] {
+        ExampleText::Guarded([&] {
             if (Check2->Value() == 1)
                 story = Story::FixedMean;
         });
@@ -106,15 +84,15 @@ void ContinuousFrm::ShowExampleProblem(bool questionOnly)
     bool probability = false;
     bool below = false;
     bool above = false;
-    guarded([&] { probability = Check1(2)->Value() == 1; });
-    guarded([&] { below = Option1(1)->Value() == 1; });
-    guarded([&] { above = Option1(2)->Value() == 1; });
+    ExampleText::Guarded([&] { probability = Check1(2)->Value() == 1; });
+    ExampleText::Guarded([&] { below = Option1(1)->Value() == 1; });
+    ExampleText::Guarded([&] { above = Option1(2)->Value() == 1; });
     if (probability) {
-        guarded([&] {
+        ExampleText::Guarded([&] {
             if (below)
                 upper = Text1(3)->text();
         });
-        guarded([&] {
+        ExampleText::Guarded([&] {
             if (above)
                 lower = Text1(4)->text();
         });
@@ -199,21 +177,12 @@ void ContinuousFrm::ShowExampleProblem(bool questionOnly)
         }
     }
     bool meanAsked = false;
-    guarded([&] { meanAsked = Check1(5)->Value() == 1; });
+    ExampleText::Guarded([&] { meanAsked = Check1(5)->Value() == 1; });
     if (meanAsked) {
         questions += meanQuestion();
         ++letterCount;
     }
 
-    guarded([&] {
-        MainMenu &menu = Forms::mainMenu();
-        if (questionOnly) {
-            menu.ProblemTimer->Tag = questions;
-        } else {
-            menu.ProblemTimer->Tag = statement;
-            menu.QuestionTimer->Tag = questions;
-        }
-        menu.QuestionPanel = Picture1;
-        menu.ProblemTimer->SetEnabled(true);
-    });
+    ExampleText::Guarded(
+        [&] { ExampleText::HandOver(Picture1, statement, questions, questionOnly); });
 }

@@ -13,7 +13,6 @@
 #include "shared/InputPanel.h"
 
 #include <QButtonGroup>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,36 +245,25 @@ void ContinuousFrm::buildControls()
         m_y.at(i) = label;
     }
 
+    // Tab walks the panel top down, as it is laid out.
+    const QList<QWidget *> order{Option2(0), Option2(1), Check2,    Text1(2),   Text1(0),
+                                 Text1(1),   Text1(5),   Check1(2), Option1(2), Text1(4),
+                                 Option1(1), Text1(3),   Check1(5)};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
     connect(Picture1, &PictureBox::mouseMoved, this, &ContinuousFrm::Picture1_MouseMove);
 }
 
 // The Greek letters stand in the blanks of the caption; our fonts are not the
-// designed ones, so centre each letter on its blank as drawn.
+// designed ones, so each is centred on its blanks as drawn.
 void ContinuousFrm::placeGreekLetters()
 {
     const QString caption = CalMeanLabel->text();
-    const QFontMetricsF captionMetrics(CalMeanLabel->font());
-    const int firstBlank = caption.indexOf(QStringLiteral("(    )"));
-    const int secondBlank = caption.indexOf(QStringLiteral("(   )"), firstBlank + 1);
-    const int blanks[2][2] = {{firstBlank, 4}, {secondBlank, 3}};
-    for (int i = 0; i < 2; ++i) {
-        QLabel *letter = greek(i);
-        const QFontMetricsF letterMetrics(letter->font());
-        const double blankStart = captionMetrics.horizontalAdvance(caption.left(blanks[i][0] + 1));
-        const double blankWidth =
-            captionMetrics.horizontalAdvance(QString(blanks[i][1], QLatin1Char(' ')));
-        const double letterWidth = letterMetrics.horizontalAdvance(letter->text());
-        const double centre = CalMeanLabel->x() + CalMeanLabel->contentsMargins().left() +
-                              blankStart + blankWidth / 2;
-        // Both are drawn from the top of their labels: share the baseline.
-        const double baseline =
-            CalMeanLabel->y() + CalMeanLabel->contentsMargins().top() + captionMetrics.ascent();
-        const int top = static_cast<int>(baseline - letterMetrics.ascent() + 0.5);
-        letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        letter->setGeometry(static_cast<int>(centre - letterWidth / 2 + 0.5), top,
-                            static_cast<int>(letterWidth) + 2,
-                            static_cast<int>(letterMetrics.height()) + 1);
-    }
+    const int first = caption.indexOf(QStringLiteral("(    )"));
+    const int second = caption.indexOf(QStringLiteral("(   )"), first + 1);
+    InputPanel::PlaceInBlanks(greek(0), CalMeanLabel, first + 1, 4);
+    InputPanel::PlaceInBlanks(greek(1), CalMeanLabel, second + 1, 3);
 }
 
 void ContinuousFrm::ResetToDesign()
@@ -469,6 +457,10 @@ void ContinuousFrm::Option2_Click(int Index)
 
     Closing = false;
     Timer4->SetEnabled(true);
+    // A choice made while the title was still fading in turned the fade down
+    // for the hide, perhaps all the way to black; it fades in again now.
+    if (FadeLevel <= 200)
+        Timer10->SetEnabled(true);
     setCaptions(m_chosenType);
 }
 

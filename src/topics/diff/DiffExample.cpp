@@ -32,12 +32,8 @@ void DiffFrm::ShowExampleProblem(bool questionsOnly)
                              CR + level + QStringLiteral("~ significance level.") + CR;
 
     MainMenu &menu = Forms::mainMenu();
-    if (questionsOnly) {
-        menu.ProblemTimer->Tag = question;
-    } else {
-        menu.ProblemTimer->Tag = statement;
-        menu.QuestionTimer->Tag = question;
-    }
-    menu.QuestionPanel = Picture1;
-    menu.ProblemTimer->SetEnabled(true);
+    if (questionsOnly)
+        menu.HandOverQuestions(Picture1, question);
+    else
+        menu.HandOverStatement(Picture1, statement, question);
 }

@@ -8,6 +8,7 @@
 #include "platform/Convert.h"
 #include "platform/FormTimer.h"
 #include "platform/OptionButton.h"
+#include "shared/ExampleText.h"
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 
@@ -17,24 +18,6 @@
 namespace {
 
 const QString CR = QStringLiteral("\r");
-
-// The panel is only a help: whatever cannot be read is left at its default
-// and the rest of the text is still built and shown.
-template <class F> void guarded(F step)
-{
-    try {
-        step();
-    } catch (const std::exception &) {
-    }
-}
-
-// A box's number as the story shows it; "0" when the text is no number.
-void convertInto(QString &value, const QLineEdit *box)
-{
-    float f = 0;
-    if (Convert::TryCSng(box->text(), f))
-        value = Convert::Str(f);
-}
 
 } // namespace
 
@@ -51,19 +34,19 @@ void DistributionFrm::ShowExampleProblem(bool questionOnly)
     bool yQuestion = false;
     bool meanQuestion = false;
 
-    guarded([&] { poisson = Check1(4)->Value() == 1; });
-    guarded([&] { yQuestion = Check1(2)->Value() == 1; });
+    ExampleText::Guarded([&] { poisson = Check1(4)->Value() == 1; });
+    ExampleText::Guarded([&] { yQuestion = Check1(2)->Value() == 1; });
 
     if (poisson) {
-        guarded([&] { convertInto(rate, Text1(5)); });
+        ExampleText::Guarded([&] { ExampleText::NumberInto(rate, Text1(5)->text()); });
     } else {
-        guarded([&] { convertInto(p, Text1(1)); });
-        guarded([&] { convertInto(n, Text1(0)); });
+        ExampleText::Guarded([&] { ExampleText::NumberInto(p, Text1(1)->text()); });
+        ExampleText::Guarded([&] { ExampleText::NumberInto(n, Text1(0)->text()); });
     }
 
     int option = -1;
     if (yQuestion) {
-        guarded([&] {
+        ExampleText::Guarded([&] {
             for (int i = 0; i <= 2; ++i) {
                 if (Option1(i)->Value()) {
                     option = i;
@@ -108,7 +91,7 @@ void DistributionFrm::ShowExampleProblem(bool questionOnly)
         }
         ++letterCount;
     }
-    guarded([&] { meanQuestion = Check1(5)->Value() == 1; });
+    ExampleText::Guarded([&] { meanQuestion = Check1(5)->Value() == 1; });
     if (meanQuestion) {
         questions +=
             letter() + QStringLiteral(". Fine the population mean, variance and Standard") + CR;
@@ -121,15 +104,11 @@ void DistributionFrm::ShowExampleProblem(bool questionOnly)
         ++letterCount;
     }
 
-    guarded([&] {
+    ExampleText::Guarded([&] {
         MainMenu &menu = Forms::mainMenu();
-        if (questionOnly) {
-            menu.ProblemTimer->Tag = questions;
-        } else {
-            menu.ProblemTimer->Tag = statement;
-            menu.QuestionTimer->Tag = questions;
-        }
-        menu.QuestionPanel = Picture1;
-        menu.ProblemTimer->SetEnabled(true);
+        if (questionOnly)
+            menu.HandOverQuestions(Picture1, questions);
+        else
+            menu.HandOverStatement(Picture1, statement, questions);
     });
 }

@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "shared/EqTextControl.h"
 #include "shared/FormGeometry.h"
+#include "shared/InputPanel.h"
 
 #include <QButtonGroup>
 #include <QFontMetricsF>
@@ -38,33 +39,6 @@ void place(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
-QFont panelFont()
-{
-    return Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25);
-}
-
-// Captions of the input panel: light red on the black window; a disabled one
-// keeps its hue but dims, so the student still reads what it would ask.
-void styleCaption(QWidget *w)
-{
-    QPalette pal = w->palette();
-    const QColor fore = Colors::LightRed();
-    QColor dim = fore;
-    dim.setAlpha(110);
-    pal.setColor(QPalette::Active, QPalette::WindowText, fore);
-    pal.setColor(QPalette::Inactive, QPalette::WindowText, fore);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, dim);
-    pal.setColor(QPalette::Active, QPalette::ButtonText, fore);
-    pal.setColor(QPalette::Inactive, QPalette::ButtonText, fore);
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, dim);
-    pal.setColor(QPalette::Window, Qt::black);
-    // The square and the circle of the boxes stay light so they show on black.
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Disabled, QPalette::Base, Colors::Grey());
-    w->setPalette(pal);
-    w->setFont(panelFont());
-}
-
 // Our sans face runs wider than the designed one; a caption that would be cut
 // off gets the room it needs (there is nothing to its right).
 void fitWidth(QLabel *label)
@@ -72,14 +46,6 @@ void fitWidth(QLabel *label)
     const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 4;
     if (label->width() < needed)
         label->resize(needed, label->height());
-}
-
-void setBackColor(QLineEdit *box, const QColor &color)
-{
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::All, QPalette::Base, color);
-    pal.setColor(QPalette::All, QPalette::Text, Qt::black);
-    box->setPalette(pal);
 }
 
 } // namespace
@@ -97,7 +63,7 @@ void DistributionFrm::buildControls()
     QFont storyFont(QStringLiteral("Liberation Sans Narrow"));
     storyFont.setPixelSize(12);
     Picture1->SetFont(storyFont);
-    Text3->setFont(panelFont());
+    Text3->setFont(InputPanel::Font());
 
     static const char *const checkNames[6] = {
         "Number of attempts",
@@ -112,7 +78,7 @@ void DistributionFrm::buildControls()
     for (int i = 0; i < 6; ++i) {
         auto *box = new CheckBox(QString::fromLatin1(checkNames[i]), this);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        styleCaption(box);
+        InputPanel::StyleCaption(box, Colors::LightRed());
         const int *g = checkPlace[i];
         place(box, g[0], g[1], g[2], g[3]);
         box->SetClickHandler([this, i]() { Check1_Click(i); });
@@ -124,7 +90,7 @@ void DistributionFrm::buildControls()
     for (int i = 0; i < 6; ++i) {
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        box->setFont(panelFont());
+        box->setFont(InputPanel::Font());
         box->setTextMargins(0, 0, 0, 0);
         place(box, textPlace[i][0], textPlace[i][1], 615, 285);
         connect(box, &QLineEdit::textChanged, this, [this, i]() { Text1_Change(i); });
@@ -136,7 +102,7 @@ void DistributionFrm::buildControls()
     for (int i = 0; i < 3; ++i) {
         auto *label = new QLabel(QString::fromLatin1(unitNames[i]), this);
         label->setObjectName(QStringLiteral("unit_%1").arg(i));
-        styleCaption(label);
+        InputPanel::StyleCaption(label, Colors::LightRed());
         place(label, 3600, unitPlace[i][0], unitPlace[i][1], 255);
         m_unit.at(i) = label;
     }
@@ -145,14 +111,14 @@ void DistributionFrm::buildControls()
         QStringLiteral("Calculate probability of having Y successfull attempts"), this);
     CalLabel->setObjectName(QStringLiteral("CalLabel"));
     CalLabel->SetForeColor(Colors::LightRed());
-    CalLabel->setFont(panelFont());
+    CalLabel->setFont(InputPanel::Font());
     place(CalLabel, 600, 2730, 3735, 255);
     fitWidth(CalLabel);
     connect(CalLabel, &ClickLabel::clicked, this, &DistributionFrm::CalLabel_Click);
 
     WhereLabel = new QLabel(QStringLiteral("where:"), this);
     WhereLabel->setObjectName(QStringLiteral("WhereLabel"));
-    styleCaption(WhereLabel);
+    InputPanel::StyleCaption(WhereLabel, Colors::LightRed());
     place(WhereLabel, 630, 3000, 975, 255);
 
     OptionGroup = new QButtonGroup(this);
@@ -162,7 +128,7 @@ void DistributionFrm::buildControls()
     for (int i = 0; i < 3; ++i) {
         auto *option = new OptionButton(QString::fromLatin1(optionNames[i]), this);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        styleCaption(option);
+        InputPanel::StyleCaption(option, Colors::LightRed());
         place(option, 2160, optionTop[i], 615, 255);
         OptionGroup->addButton(option, i);
         option->SetClickHandler([this, i]() { Option1_Click(i); });
@@ -173,7 +139,7 @@ void DistributionFrm::buildControls()
         QStringLiteral("Calculate the mean (    ) and standard deviation (    )"), this);
     CalMeanLabel->setObjectName(QStringLiteral("CalMeanLabel"));
     CalMeanLabel->SetForeColor(Colors::LightRed());
-    CalMeanLabel->setFont(panelFont());
+    CalMeanLabel->setFont(InputPanel::Font());
     place(CalMeanLabel, 600, 4080, 3735, 255);
     fitWidth(CalMeanLabel);
     connect(CalMeanLabel, &ClickLabel::clicked, this, &DistributionFrm::CalMeanLabel_Click);
@@ -183,7 +149,7 @@ void DistributionFrm::buildControls()
     for (int i = 0; i < 2; ++i) {
         auto *label = new QLabel(QString::fromUtf16(greekLetters[i]), this);
         label->setObjectName(QStringLiteral("greek_%1").arg(i));
-        styleCaption(label);
+        InputPanel::StyleCaption(label, Colors::LightRed());
         // The designed 12-point Symbol letters are small for their size; our face
         // is not, and at 12 points would crowd the parentheses around it.
         label->setFont(Fonts::Design(QStringLiteral("Symbol"), 10));
@@ -195,13 +161,13 @@ void DistributionFrm::buildControls()
 
     Label3 = new QLabel(QStringLiteral("Data"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    styleCaption(Label3);
+    InputPanel::StyleCaption(Label3, Colors::LightRed());
     Label3->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 12, true));
     place(Label3, 360, 1200, 1095, 255);
 
     Label1 = new QLabel(QStringLiteral("Enter cell value here:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    styleCaption(Label1);
+    InputPanel::StyleCaption(Label1, Colors::LightRed());
     place(Label1, 360, 5640, 1575, 255);
 
     connect(Picture1, &PictureBox::mouseMoved, this, &DistributionFrm::Picture1_MouseMove);
@@ -237,8 +203,7 @@ void DistributionFrm::placeGreekLetters()
 
 void DistributionFrm::setBoxEnabled(QLineEdit *box, bool enabled)
 {
-    box->setEnabled(enabled);
-    setBackColor(box, enabled ? Colors::WindowBackground() : Colors::Grey());
+    InputPanel::SetBoxEnabled(box, enabled);
 }
 
 void DistributionFrm::ResetToDesign()

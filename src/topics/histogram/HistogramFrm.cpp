@@ -34,7 +34,6 @@ TopicFrm::Design design()
 }
 
 const QChar CR(QLatin1Char('\r'));
-constexpr double TwipsPerPixel = 15;
 
 // Design boxes, in pixels.
 const QRectF Text1Design(40, 104, 273, 60);
@@ -113,15 +112,15 @@ void HistogramFrm::buildControls()
 
     Picture2 = new PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->SetScale(TwipsPerPixel);
+    Picture2->SetScale(ChartScale);
     Picture2->SetBackColor(Qt::white);
     Picture2->ForeColor = Qt::black;
 
     Line2 = new LineControl(Picture2);
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->SetBorderColor(Qt::black);
-    Line2->SetPoints(qRound(AxisX1 / TwipsPerPixel), qRound(AxisY / TwipsPerPixel),
-                     qRound(AxisX2 / TwipsPerPixel), qRound(AxisY / TwipsPerPixel));
+    Line2->SetPoints(qRound(AxisX1 / ChartScale), qRound(AxisY / ChartScale),
+                     qRound(AxisX2 / ChartScale), qRound(AxisY / ChartScale));
 
     // Up to eleven labels share the axis's 240 pixels: a narrow face keeps
     // neighbours from running into each other.
@@ -152,22 +151,22 @@ void HistogramFrm::buildControls()
 
 int HistogramFrm::Line2X1() const
 {
-    return qRound(Line2->X1() * TwipsPerPixel);
+    return qRound(Line2->X1() * ChartScale);
 }
 
 int HistogramFrm::Line2Y1() const
 {
-    return qRound(Line2->Y1() * TwipsPerPixel);
+    return qRound(Line2->Y1() * ChartScale);
 }
 
 int HistogramFrm::Line2X2() const
 {
-    return qRound(Line2->X2() * TwipsPerPixel);
+    return qRound(Line2->X2() * ChartScale);
 }
 
 void HistogramFrm::PlaceLabel(QLabel *label, double left, double top)
 {
-    label->move(qRound(left / TwipsPerPixel), qRound(top / TwipsPerPixel));
+    label->move(qRound(left / ChartScale), qRound(top / ChartScale));
 }
 
 void HistogramFrm::applyText1()

@@ -25,6 +25,8 @@ public:
     // The window's inner height at its design size; the chart's headroom is
     // measured from it.
     static constexpr int ScaleHeight = 414;
+    // The chart box draws in twips: this many to one of its pixels.
+    static constexpr double ChartScale = 15;
 
     QLabel *Label3 = nullptr;                // "Data"
     PasteSafePlainTextEdit *Text1 = nullptr; // the data box

@@ -13,13 +13,17 @@
 
 #include <QLabel>
 #include <QRegion>
+#include <array>
 #include <cmath>
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
+// Twips to one pixel of the chart box.
+constexpr double Twips = HistogramFrm::ChartScale;
 // The growth raises a bar by this much at a time.
 constexpr double GrowthStep = 0.3;
+// Pixels kept clear between two axis captions on one row.
+constexpr int AxisLabelGap = 3;
 // Repaints of the chart box while the bars of one chart grow, at most.
 constexpr double MaxRepaints = 1500;
 
@@ -35,7 +39,7 @@ double setCaption(QLabel *label, const QString &caption)
 {
     label->setText(caption);
     label->adjustSize();
-    return label->width() * TwipsPerPixel;
+    return label->width() * Twips;
 }
 
 } // namespace
@@ -95,6 +99,10 @@ void Histogram::Plot()
 
     // The next axis label goes at x when enough classes have passed since
     // the last one; labels beyond the last one the chart has are left out.
+    // Long captions on close classes would run into each other: such a
+    // caption drops to a second row under its neighbours.
+    std::array<QLabel *, 2> lastOnRow{nullptr, nullptr};
+    int previousRow = 0;
     const auto axisLabel = [&](double i, double x) {
         if (i - lastLabelled < step)
             return;
@@ -104,9 +112,17 @@ void Histogram::Plot()
                 setCaption(label, Convert::Str(General::RoundNum(min + (x - left) / xScale)));
             // The upper end of the last class stands at the box's right edge;
             // its caption is kept inside the box.
-            const double room = box->width() * TwipsPerPixel - width;
-            HistogramFrm::PlaceLabel(label, x > room ? std::max(room, 0.0) : x, baseline + 70);
+            const double room = box->width() * Twips - width;
+            const double at = x > room ? std::max(room, 0.0) : x;
+            const auto clears = [&](int row) {
+                const QLabel *last = lastOnRow[static_cast<std::size_t>(row)];
+                return !last || at >= (last->geometry().right() + 1 + AxisLabelGap) * Twips;
+            };
+            const int row = clears(0) ? 0 : clears(1) ? 1 : 1 - previousRow;
+            HistogramFrm::PlaceLabel(label, at, baseline + 70 + row * label->height() * Twips);
             label->show();
+            lastOnRow[static_cast<std::size_t>(row)] = label;
+            previousRow = row;
         }
         lastLabelled = static_cast<float>(i);
     };
@@ -116,7 +132,7 @@ void Histogram::Plot()
     // visible and ends within a second or so.
     double rows = 0;
     for (const ChartBar &bar : layout.bars)
-        rows += std::ceil(bar.height / TwipsPerPixel);
+        rows += std::ceil(bar.height / Twips);
     const int rowsPerRepaint = std::max(1, static_cast<int>(std::ceil(rows / MaxRepaints)));
 
     double x = left;
@@ -125,17 +141,16 @@ void Histogram::Plot()
         const double right = bar.right;
         const double barHeight = bar.height;
         QLabel *percent = percentLabels ? f.Label4(i - 1) : nullptr;
-        // The bar rises in steps of 0.3; the screen shows a new step only
-        // when its top reaches another pixel row, and nothing waits or
-        // yields to the user meanwhile.
-        // Only the strip where the bar and its label moved is repainted, so
-        // the growth costs little more than the drawing itself.
-        const int columnLeft = static_cast<int>(std::floor(x / TwipsPerPixel)) - 1;
-        const int columnWidth = static_cast<int>(std::ceil(right / TwipsPerPixel)) - columnLeft + 2;
-        int paintedRow = static_cast<int>(std::floor(baseline / TwipsPerPixel)) + 1;
+        // The bar rises in steps of 0.3 and nothing waits or yields to the
+        // user meanwhile. A step is shown only when the top has reached
+        // another pixel row, and only the strip where the bar and its label
+        // moved is repainted.
+        const int columnLeft = static_cast<int>(std::floor(x / Twips)) - 1;
+        const int columnWidth = static_cast<int>(std::ceil(right / Twips)) - columnLeft + 2;
+        int paintedRow = static_cast<int>(std::floor(baseline / Twips)) + 1;
         for (double h = 0; h <= barHeight; h += GrowthStep) {
             const bool lastStep = h + GrowthStep > barHeight;
-            const int row = static_cast<int>(std::floor((baseline - h) / TwipsPerPixel));
+            const int row = static_cast<int>(std::floor((baseline - h) / Twips));
             if (row > paintedRow - rowsPerRepaint && !lastStep)
                 continue;
             box->Box(x, baseline, right, baseline - h, Qt::black, true);

@@ -9,6 +9,7 @@
 #include "platform/Convert.h"
 #include "platform/FormTimer.h"
 #include "platform/PictureBox.h"
+#include "shared/ExampleText.h"
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 
@@ -21,24 +22,6 @@ namespace {
 
 const QString CR = QStringLiteral("\r");
 
-// The panel is only a help: whatever cannot be read is left at its default
-// and the rest of the text is still built and shown.
-template <class F> void guarded(F step)
-{
-    try {
-        step();
-    } catch (const std::exception &) {
-    }
-}
-
-// A figure as the story shows it; unchanged when the text is no number.
-void convertInto(QString &value, const QString &text)
-{
-    float f = 0;
-    if (Convert::TryCSng(text, f))
-        value = Convert::Str(f);
-}
-
 } // namespace
 
 void SigTestFrm::ShowExampleProblem(bool questionOnly)
@@ -50,12 +33,12 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
     QString level = QStringLiteral("0");
     bool table = false;
 
-    guarded([&] { convertInto(u0, Text1(2)->text()); });
-    guarded([&] { convertInto(n, Text1(6)->text()); });
-    guarded([&] { table = Check1(3)->Value() == 1; });
+    ExampleText::Guarded([&] { ExampleText::NumberInto(u0, Text1(2)->text()); });
+    ExampleText::Guarded([&] { ExampleText::NumberInto(n, Text1(6)->text()); });
+    ExampleText::Guarded([&] { table = Check1(3)->Value() == 1; });
     if (!table) {
-        guarded([&] { convertInto(y, Text1(0)->text()); });
-        guarded([&] { convertInto(s, Text1(1)->text()); });
+        ExampleText::Guarded([&] { ExampleText::NumberInto(y, Text1(0)->text()); });
+        ExampleText::Guarded([&] { ExampleText::NumberInto(s, Text1(1)->text()); });
     }
 
     QString statement =
@@ -68,7 +51,7 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
         statement +=
             QStringLiteral("[mean=~") + y + QStringLiteral("~,SD=~") + s + QStringLiteral("~]");
 
-    guarded([&] { convertInto(level, AlphaCombo->currentText()); });
+    ExampleText::Guarded([&] { ExampleText::NumberInto(level, AlphaCombo->currentText()); });
     const int questionCount = 0;
     const QString question = QString(QChar(u'a' + questionCount)) +
                              QStringLiteral(". Conduct the most appropriate hypothesis test ") +
@@ -78,16 +61,12 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
     if (!questionOnly)
         fitStoryFont(statement);
 
-    guarded([&] {
+    ExampleText::Guarded([&] {
         MainMenu &menu = Forms::mainMenu();
-        if (questionOnly) {
-            menu.ProblemTimer->Tag = question;
-        } else {
-            menu.ProblemTimer->Tag = statement;
-            menu.QuestionTimer->Tag = question;
-        }
-        menu.QuestionPanel = Picture1;
-        menu.ProblemTimer->SetEnabled(true);
+        if (questionOnly)
+            menu.HandOverQuestions(Picture1, question);
+        else
+            menu.HandOverStatement(Picture1, statement, question);
     });
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "TopicWindowFixture.h"
+
 #include "platform/CheckBox.h"
-#include "platform/Events.h"
-#include "platform/FormTimer.h"
-#include "platform/MessageBox.h"
 #include "platform/OptionButton.h"
-#include "shared/General.h"
-#include "shared/Typer.h"
 #include "shell/Forms.h"
 #include "topics/continuous/ContinuousFrm.h"
 
@@ -66,47 +63,11 @@ struct ContinuousInputs
 };
 
 // A fresh window, loaded, with instant typing and pauses, manual timers and
-// message boxes that only record their text.
-class ContinuousFixture
+// message boxes that only record their text; no type is chosen yet.
+class ContinuousFixture : public TopicWindowFixture
 {
 public:
-    QStringList messages;
-
-    ContinuousFrm &open()
-    {
-        General::DecimalPlaces = 3;
-        General::TypingDelay = 0;
-        General::StepDelay = 0;
-        FormTimer::SetManualMode(true);
-        Typer::StopTyping = true;
-        Typer::TypingTarget = nullptr;
-        Events::SetYieldHook(nullptr);
-        MessageBox::SetHandler([this](const QString &text, MessageBox::Buttons, const QString &) {
-            messages << text;
-            return MessageBox::Ok;
-        });
-        messages.clear();
-        Forms::DestroyAll();
-        ContinuousFrm &f = Forms::continuous();
-        f.Load();
-        // Waits for the window's animations (the hide of a type choice, the
-        // closing wait) move them on.
-        Events::SetYieldHook([&f]() {
-            if (f.Timer4->Enabled())
-                f.Timer4->Tick();
-            if (f.Timer10->Enabled())
-                f.Timer10->Tick();
-        });
-        return f;
-    }
-
-    void close()
-    {
-        Events::SetYieldHook(nullptr);
-        MessageBox::SetHandler(nullptr);
-        Typer::TypingTarget = nullptr;
-        Forms::DestroyAll();
-    }
+    ContinuousFrm &open() { return openWindow(&Forms::continuous, false); }
 
     // Chooses a type as a click would and lets the reveal run to its end.
     static void choose(ContinuousFrm &f, int type)

@@ -397,6 +397,22 @@ private slots:
         QVERIFY(!f.Timer4->Enabled());
     }
 
+    void titleFadesInAfterAnEarlyChoice()
+    {
+        ContinuousFrm &f = fixture.open();
+        f.Timer10->Tick();
+        QCOMPARE(f.FadeLevel, 8);
+        // The hide turns the fade down to black, which stops it.
+        f.Option2(1)->SetValue(true);
+        QCOMPARE(f.FadeLevel, 0);
+        QVERIFY(f.Timer10->Enabled());
+        int ticks = 0;
+        while (f.Timer10->Enabled() && ++ticks < 100)
+            f.Timer10->Tick();
+        QCOMPARE(f.FadeLevel, 208);
+        QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(208, 208, 208));
+    }
+
     void closingBeforeAnyTypeTakesOneTick()
     {
         ContinuousFrm &f = fixture.open();

@@ -392,6 +392,21 @@ private slots:
             QCOMPARE(pixel(z), QColor(Qt::black));
     }
 
+    // A bound millions of standard deviations out is shaded as far as the
+    // curve goes, at once, with its label out of sight.
+    void farBoundsFinishAtOnce()
+    {
+        ContinuousFrm &f = fixture.open();
+        ContinuousFixture::enter(f, In::normal("0", "1e-30", "-1", "1"));
+        Continuous c(f);
+        QVERIFY(!c.Error);
+        QCOMPARE(c.GetZ(), QStringLiteral("1E+30"));
+        QCOMPARE(c.GetZ(), QStringLiteral("-1E+30"));
+        QCOMPARE(c.FindP(-1e30, 1e30), QStringLiteral("1"));
+        QVERIFY(f.Y(0)->geometry().right() < 0);
+        QVERIFY(f.Y(1)->x() > f.Picture2->width());
+    }
+
     void curveIsDrawnForEitherType()
     {
         ContinuousFrm &f = fixture.open();

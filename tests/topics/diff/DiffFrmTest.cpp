@@ -211,7 +211,8 @@ private slots:
         MainMenu &menu = Forms::mainMenu();
         // The question alone is handed to the panel.
         QCOMPARE(menu.ProblemTimer->Tag, question("0"));
-        QCOMPARE(menu.QuestionTimer->Tag, Sentinel);
+        // An older question queued behind the story is dropped.
+        QVERIFY(menu.QuestionTimer->Tag.isEmpty());
         QCOMPARE(menu.QuestionPanel, f.Picture1);
         QVERIFY(menu.ProblemTimer->Enabled());
 
@@ -222,7 +223,7 @@ private slots:
         QCOMPARE(f.Check1(2)->Value(), 0);
         QVERIFY(!f.Check1(2)->isEnabled());
         QCOMPARE(menu.ProblemTimer->Tag, question("0"));
-        QCOMPARE(menu.QuestionTimer->Tag, Sentinel);
+        QVERIFY(menu.QuestionTimer->Tag.isEmpty());
         QVERIFY(menu.ProblemTimer->Enabled());
 
         f.Check1(unticked)->SetValue(1);

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "TopicWindowFixture.h"
+
 #include "platform/CheckBox.h"
-#include "platform/Events.h"
-#include "platform/FormTimer.h"
-#include "platform/MessageBox.h"
 #include "platform/OptionButton.h"
-#include "shared/General.h"
-#include "shared/Typer.h"
 #include "shell/Forms.h"
 #include "topics/distribution/DistributionFrm.h"
 
 #include <QLineEdit>
 #include <QMetaType>
-#include <QStringList>
 
 // What a student enters in the distributions window. A data text of "-"
 // leaves its check box unticked; option -1 selects no y option.
@@ -29,47 +25,12 @@ struct DistributionInputs
 
 // A fresh window, loaded and fully revealed, with instant typing and pauses,
 // manual timers and message boxes that only record their text.
-class DistributionFixture
+class DistributionFixture : public TopicWindowFixture
 {
 public:
-    QStringList messages;
-
     DistributionFrm &open(bool revealed = true)
     {
-        General::DecimalPlaces = 3;
-        General::TypingDelay = 0;
-        General::StepDelay = 0;
-        FormTimer::SetManualMode(true);
-        Typer::StopTyping = true;
-        Typer::TypingTarget = nullptr;
-        Events::SetYieldHook(nullptr);
-        MessageBox::SetHandler([this](const QString &text, MessageBox::Buttons, const QString &) {
-            messages << text;
-            return MessageBox::Ok;
-        });
-        messages.clear();
-        Forms::DestroyAll();
-        DistributionFrm &f = Forms::distribution();
-        f.Load();
-        // Waits for the window's animations (the closing wait) move them on.
-        Events::SetYieldHook([&f]() {
-            if (f.Timer4->Enabled())
-                f.Timer4->Tick();
-            if (f.Timer10->Enabled())
-                f.Timer10->Tick();
-        });
-        int ticks = 0;
-        while (revealed && f.Timer4->Enabled() && ++ticks < 100)
-            f.Timer4->Tick();
-        return f;
-    }
-
-    void close()
-    {
-        Events::SetYieldHook(nullptr);
-        MessageBox::SetHandler(nullptr);
-        Typer::TypingTarget = nullptr;
-        Forms::DestroyAll();
+        return openWindow(&Forms::distribution, revealed);
     }
 
     static void enter(DistributionFrm &f, const DistributionInputs &in)

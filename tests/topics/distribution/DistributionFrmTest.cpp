@@ -443,7 +443,8 @@ private slots:
         QCOMPARE(menu.ProblemTimer->Tag,
                  QStringLiteral("a. Fine the probability that the operator is successfull") + CR +
                      QStringLiteral("fewr than ~4~ times.") + CR);
-        QCOMPARE(menu.QuestionTimer->Tag, Sentinel);
+        // An older question queued behind the story is dropped.
+        QVERIFY(menu.QuestionTimer->Tag.isEmpty());
         QCOMPARE(menu.QuestionPanel, f.Picture1);
         QVERIFY(menu.ProblemTimer->Enabled());
     }
@@ -480,7 +481,8 @@ private slots:
                  QStringLiteral("a. Fine the population mean, variance and Standard") + CR +
                      QStringLiteral("Deviation for the number of customers who drop off") + CR +
                      QStringLiteral("prescriptions."));
-        QCOMPARE(menu.QuestionTimer->Tag, Sentinel);
+        // An older question queued behind the story is dropped.
+        QVERIFY(menu.QuestionTimer->Tag.isEmpty());
 
         // Losing the data unticks the mean question, which hands over the
         // questions once more, now without it.

@@ -184,6 +184,37 @@ private slots:
         QVERIFY(shown(&HistogramFrm::Label4, 11).isEmpty());
     }
 
+    void axisCaptionsStayApartAndInsideTheBox_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::newRow("sample") << "1,5,3,3.6,3.65,7,8.9,3,1,12.25";
+        QTest::newRow("20 classes") << evenData(400);
+        QStringList marks;
+        for (int i = 0; i < 3000; ++i)
+            marks << QString::number(30 + (i * 7919 % 7001) / 100.0);
+        QTest::newRow("55 classes of marks") << marks.join(',');
+    }
+
+    void axisCaptionsStayApartAndInsideTheBox()
+    {
+        QFETCH(QString, data);
+        plot(data);
+        HistogramFrm &f = Forms::histogram();
+        QList<QRect> boxes;
+        for (int i = 0; i <= 11; ++i) {
+            QLabel *label = f.Label1(i);
+            if (label->isHidden())
+                continue;
+            const QRect r = label->geometry();
+            QVERIFY2(f.Picture2->rect().contains(r), qPrintable(label->text()));
+            // Below the axis.
+            QVERIFY(r.top() > f.Line2Y1() / 15);
+            for (const QRect &other : boxes)
+                QVERIFY2(!other.intersects(r), qPrintable(label->text()));
+            boxes << r;
+        }
+    }
+
     void noDecimalsMayAskForMoreLabelsThanThereAre()
     {
         // A step of 1 for 12 classes asks for 13 labels: twelve are drawn.

@@ -506,7 +506,8 @@ private slots:
         f.Text1(index)->setText(QStringLiteral("501"));
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag, question("0.025"));
-        QCOMPARE(menu.QuestionTimer->Tag, Sentinel);
+        // An older question queued behind the story is dropped.
+        QVERIFY(menu.QuestionTimer->Tag.isEmpty());
         QCOMPARE(menu.QuestionPanel, f.Picture1);
         QVERIFY(menu.ProblemTimer->Enabled());
     }
