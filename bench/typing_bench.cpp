@@ -1,13 +1,14 @@
 // How fast the typewriter writes into the solution box when the wait after
 // each character is 0: insert, caret move and yield per character, with the
 // box already holding 0, 5,000 and 20,000 characters; then one line typed
-// without a break (a long list of terms), with the cost per character at
-// points along it.
+// without a break (a long list of terms, as a cumulative probability types
+// it), with the cost per character at points along it.
 //
 // Arguments: characters typed per case (3000), "undo" or "-" (undo off), the
 // length of the long line (100000; 0 skips that case).
 
 #include "PaintCounter.h"
+#include "platform/Events.h"
 #include "platform/Fonts.h"
 #include "shared/EqTextControl.h"
 #include "shared/General.h"
@@ -16,9 +17,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <cstdio>
 
 namespace {
@@ -93,9 +96,9 @@ int main(int argc, char **argv)
                     seconds * 1000.0 / count, counter.paints);
     }
 
-    // One line, typed in pieces of a thousand characters so that the cost can
-    // be read along it: each figure is the mean over the thousand characters
-    // that end at that point.
+    // One line typed in one go, as a solution types it. The yield after each
+    // character reads the clock: each figure is the mean over the thousand
+    // characters that end at that point.
     const int lineLength = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 100000;
     if (lineLength > 0) {
         box->clear();
@@ -107,24 +110,38 @@ int main(int argc, char **argv)
         QString terms;
         for (int y = 0; terms.size() < lineLength; ++y)
             terms += QStringLiteral("P(y = %1) + ").arg(y);
-        const int piece = 1000;
+        terms.truncate(lineLength);
         QElapsedTimer total;
         total.start();
-        for (int done = 0; done < lineLength; done += piece) {
-            QString text = terms.mid(done, qMin(piece, lineLength - done));
-            const int n = text.size();
-            const int paintsBefore = counter.paints;
-            QElapsedTimer clock;
-            clock.start();
-            Typer::TypeText(text, false);
-            const double ms = clock.nsecsElapsed() / 1e6;
-            const int at = done + n;
-            if (at == 1000 || at == 10000 || at == 32000 || at % 20000 == 0 || at == lineLength)
-                std::printf("%10d %14.4f %10d\n", at, ms / n, counter.paints - paintsBefore);
-            std::fflush(stdout);
-        }
-        std::printf("whole line: %.1f s, %d repaints; the box holds %d lines of text\n",
-                    total.nsecsElapsed() / 1e9, counter.paints, box->document()->lineCount());
+        int typed = 0;
+        qint64 windowStart = 0;
+        int paintsBefore = 0;
+        qint64 lastCharacter = 0;
+        Events::SetYieldHook([&]() {
+            ++typed;
+            lastCharacter = total.nsecsElapsed();
+            if (typed % 1000 != 0)
+                return;
+            const qint64 now = total.nsecsElapsed();
+            if (typed == 1000 || typed == 10000 || typed == 32000 || typed % 20000 == 0 ||
+                typed == lineLength) {
+                std::printf("%10d %14.4f %10d\n", typed, (now - windowStart) / 1e6 / 1000,
+                            counter.paints - paintsBefore);
+                std::fflush(stdout);
+            }
+            windowStart = total.nsecsElapsed();
+            paintsBefore = counter.paints;
+        });
+        Typer::TypeText(terms, false);
+        const double endOfLine = (total.nsecsElapsed() - lastCharacter) / 1e6;
+        QApplication::processEvents();
+        Events::SetYieldHook(nullptr);
+        int lines = 0;
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            lines += b.layout() ? b.layout()->lineCount() : 0;
+        std::printf("whole line: %.1f s, %d repaints; after the last character %.1f ms; the "
+                    "box shows it in %d lines\n",
+                    total.nsecsElapsed() / 1e9, counter.paints, endOfLine, lines);
     }
     Typer::StopTyping = true;
     return 0;

@@ -2,6 +2,7 @@
 
 #include "FormGeometry.h"
 #include "Print.h"
+#include "Typer.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "shell/Forms.h"
@@ -78,6 +79,7 @@ void EqTextControl::Command1_Click()
     if (!dialog.ShowSave(window()))
         return;
     const QString fileName = dialog.FileName;
+    Typer::JoinLines();
     // QSaveFile writes beside the target and renames at the end, so a failed
     // write leaves a file that was there before as it was.
     QSaveFile file(fileName);
@@ -109,6 +111,7 @@ void EqTextControl::Command1_Click()
 
 void EqTextControl::copyCommand_Click()
 {
+    Typer::JoinLines();
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(Text->toPlainText());
@@ -119,6 +122,7 @@ void EqTextControl::printCommand_Click()
     QPrinter printer(QPrinter::HighResolution);
     if (!Forms::mainMenu().CommonDialog.ShowPrinter(window(), printer))
         return;
+    Typer::JoinLines();
     if (!PrintRichText(Text, printer, 1440, 1440, 1440, 1440)) {
         MessageBox::Show(QStringLiteral("The solution could not be printed on \"%1\".")
                              .arg(printer.outputFileName().isEmpty() ? printer.printerName()

@@ -325,13 +325,7 @@ void TopicFrm::Command1_Click()
 
 void TopicFrm::Form_Unload()
 {
-    // A request still typing ends at its next character; the window does not
-    // wait for it.
-    if (m_requestRunning)
-        Typer::StopTyping = true;
-    // The request may be resting in a pause that does not watch STOP; it must
-    // not outlive its window, or a reopened window could not start a new one.
-    m_liveRequest = 0;
+    AbandonRequest();
     StopAnimationsAndWait();
     Forms::mainMenu().Reappear();
     General::ReturnToMenu(*this);
@@ -339,6 +333,17 @@ void TopicFrm::Form_Unload()
     Timer10->SetEnabled(false);
     Picture1->Cls();
     Forms::mainMenu().ReleaseQuestionPanel(Picture1);
+}
+
+void TopicFrm::AbandonRequest()
+{
+    // A request still typing ends at its next character; the window does not
+    // wait for it.
+    if (m_requestRunning)
+        Typer::StopTyping = true;
+    // The request may be resting in a pause that does not watch STOP; it must
+    // not outlive its window, or a reopened window could not start a new one.
+    m_liveRequest = 0;
 }
 
 void TopicFrm::StopAnimationsAndWait()

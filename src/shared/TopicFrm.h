@@ -108,6 +108,9 @@ protected:
     // to the menu, stops the timers and clears Picture1.
     virtual void Form_Unload();
     void StopAnimationsAndWait();
+    // The window is closing: a request still running ends at its next
+    // character or pause, and no longer holds the window.
+    void AbandonRequest();
 
     // For SolveRequest: the box cleared and made the typing target.
     void ClearSolutionBox();

@@ -18,4 +18,9 @@ extern QTextEdit *TypingTarget;
 // text as it was.
 void TypeText(QString &text, bool newLine);
 
+// Puts a long line that is being typed back into one paragraph, so that its
+// text reads as the box shows it; typing goes on as before. For whatever
+// reads the solution box's text while a request may be typing.
+void JoinLines();
+
 } // namespace Typer

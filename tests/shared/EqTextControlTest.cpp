@@ -1,9 +1,12 @@
 #include "TestRegistry.h"
 
 #include "platform/CommonDialog.h"
+#include "platform/Events.h"
 #include "platform/MessageBox.h"
 #include "shared/EqTextControl.h"
+#include "shared/General.h"
 #include "shared/Print.h"
+#include "shared/Typer.h"
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 
@@ -19,7 +22,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QImage>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -289,6 +291,47 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("bc"));
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->toPlainText(), QStringLiteral("abc"));
+    }
+
+    void longLineReadWhileTyped_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Copy") << "copy";
+        QTest::newRow("Save...") << "save";
+    }
+
+    // Copy and Save... in the middle of a long line give the line as typed
+    // so far, as the box shows it.
+    void longLineReadWhileTyped()
+    {
+        QFETCH(QString, command);
+        host->show();
+        General::TypingDelay = 0;
+        Typer::TypingTarget = eq->TextBox();
+        Typer::StopTyping = false;
+        QString line;
+        for (int y = 0; line.size() < 2500; ++y)
+            line += QStringLiteral("P(y = %1) + ").arg(y);
+        const QString expected = line.left(2000);
+        nextSaveName = path(QStringLiteral("while typing.txt"));
+        QString read;
+        int typed = 0;
+        Events::SetYieldHook([&]() {
+            if (++typed != 2000)
+                return;
+            if (command == QLatin1String("copy")) {
+                eq->copyCommand->click();
+                read = QGuiApplication::clipboard()->text();
+            } else {
+                eq->Command1->click();
+                read = QString::fromUtf8(readAll(nextSaveName));
+            }
+        });
+        Typer::TypeText(line, false);
+        Events::SetYieldHook(nullptr);
+        Typer::TypingTarget = nullptr;
+        Typer::StopTyping = true;
+        QCOMPARE(read, expected);
     }
 
     void printPutsEveryCharacterOnPaperOnceInOrder()

@@ -6,6 +6,7 @@
 #include "shared/General.h"
 #include "shared/Typer.h"
 
+#include <QImage>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,9 +14,34 @@
 #include <functional>
 #include <memory>
 
+namespace {
+
+// A list of terms as a cumulative probability types it: one long line.
+QString terms(int length)
+{
+    QString s;
+    for (int y = 0; s.size() < length; ++y)
+        s += QStringLiteral("P(y = %1) + ").arg(y);
+    s.truncate(length);
+    return s;
+}
+
+} // namespace
+
 class TyperTest : public QObject
 {
     Q_OBJECT
+
+    // The box on screen, at the solution box's size and without undo like
+    // it, so that it lays out its text as it would there.
+    void showBox()
+    {
+        box->setUndoRedoEnabled(false);
+        box->resize(249, 169);
+        box->setCursorWidth(0);
+        box->show();
+        QCoreApplication::processEvents();
+    }
 
     std::unique_ptr<QTextEdit> box;
     int yields = 0;
@@ -134,6 +160,91 @@ private slots:
         QString tail = QStringLiteral("T");
         Typer::TypeText(tail, false);
         QCOMPARE(box->toPlainText(), QStringLiteral("fi\nZrst\n\nT"));
+    }
+
+    // A long line shows, character by character, exactly what the same text
+    // typed into the box in one piece shows, and ends as one paragraph.
+    void longLineLooksAsOnePieceWhileTyped()
+    {
+        showBox();
+        const QString line = terms(3000);
+        QTextEdit whole;
+        whole.resize(box->size());
+        whole.setCursorWidth(0);
+        whole.show();
+        QTextCharFormat yellow;
+        yellow.setForeground(QColor(255, 255, 0));
+        int mostParagraphs = 0;
+        int compared = 0;
+        onYield = [&]() {
+            mostParagraphs = qMax(mostParagraphs, box->document()->blockCount());
+            if (yields % 250 != 0)
+                return;
+            whole.clear();
+            QTextCursor(whole.document()).insertText(line.left(yields), yellow);
+            whole.moveCursor(QTextCursor::End);
+            QCoreApplication::processEvents();
+            QCOMPARE(box->viewport()->grab().toImage(), whole.viewport()->grab().toImage());
+            ++compared;
+        };
+        QString text = line;
+        Typer::TypeText(text, false);
+        QCOMPARE(compared, 12);
+        // Typing held the finished lines apart, which is what keeps it fast.
+        QVERIFY(mostParagraphs > 2);
+        QCOMPARE(box->toPlainText(), line);
+        QCOMPARE(box->document()->blockCount(), 1);
+    }
+
+    void longLineEnds_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("stopped") << "stop";
+        QTest::newRow("text read while typing") << "read";
+        QTest::newRow("click into the line") << "click";
+        QTest::newRow("line break") << "break";
+    }
+
+    // However a long line ends or is read, the box holds it as one paragraph
+    // with the text as typed.
+    void longLineEnds()
+    {
+        QFETCH(QString, how);
+        showBox();
+        const QString line = terms(2500);
+        QString readWhileTyping;
+        onYield = [&]() {
+            if (yields != 2000)
+                return;
+            if (how == QLatin1String("stop")) {
+                Typer::StopTyping = true;
+            } else if (how == QLatin1String("read")) {
+                Typer::JoinLines();
+                readWhileTyping = box->toPlainText();
+            } else if (how == QLatin1String("click")) {
+                QTextCursor c = box->textCursor();
+                c.setPosition(5);
+                box->setTextCursor(c);
+            }
+        };
+        QString text = line;
+        const bool newLine = how == QLatin1String("break");
+        if (how == QLatin1String("stop"))
+            QVERIFY_THROWS_EXCEPTION(RuntimeError, Typer::TypeText(text, newLine));
+        else
+            Typer::TypeText(text, newLine);
+
+        QString expected = line;
+        if (how == QLatin1String("stop"))
+            expected = line.left(2000);
+        else if (how == QLatin1String("click"))
+            expected = line.left(5) + line.at(2000) + line.mid(5, 1995) + line.mid(2001);
+        else if (how == QLatin1String("break"))
+            expected += QLatin1Char('\n');
+        if (how == QLatin1String("read"))
+            QCOMPARE(readWhileTyping, line.left(2000));
+        QCOMPARE(box->toPlainText(), expected);
+        QCOMPARE(box->document()->blockCount(), newLine ? 2 : 1);
     }
 
     void noTargetIsAnError()

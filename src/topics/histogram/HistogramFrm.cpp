@@ -354,10 +354,7 @@ void HistogramFrm::StopAnimations()
 
 void HistogramFrm::Form_Unload()
 {
-    // A request still typing ends at its next character; the window does not
-    // wait for it.
-    if (RequestRunning())
-        Typer::StopTyping = true;
+    AbandonRequest();
     StopAnimations();
     while (Timer10->Enabled()) {
         Events::DoEvents();

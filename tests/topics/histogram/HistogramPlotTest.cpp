@@ -77,6 +77,45 @@ private slots:
         QCOMPARE(shown(&HistogramFrm::Label4, 11), (QStringList{"25%", "75%"}));
     }
 
+    void barsGrowOnScreen_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("minPaints");
+        QTest::addColumn<int>("maxPaints");
+        // Every pixel row of the two bars: 148 and 49 of them.
+        QTest::newRow("two classes") << "1,2,3,3" << 190 << 210;
+        // Tall bars in many classes: every few rows, about 1,500 repaints.
+        QTest::newRow("55 classes") << evenData(3000) << 1000 << 1600;
+    }
+
+    void barsGrowOnScreen()
+    {
+        QFETCH(QString, data);
+        QFETCH(int, minPaints);
+        QFETCH(int, maxPaints);
+        HistogramFrm &f = fixture.open();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        f.Picture2->installEventFilter(&counter);
+        f.Text1->setPlainText(data);
+        Histogram h(f);
+        for (int i = 1; i <= h.GetClassNum(); ++i)
+            h.GetDensity(i);
+        h.Plot();
+        f.Picture2->removeEventFilter(&counter);
+        QVERIFY2(counter.paints >= minPaints && counter.paints <= maxPaints,
+                 qPrintable(QString::number(counter.paints)));
+    }
+
     void finishedBarsAreWhiteWithAnOutline()
     {
         plot(QStringLiteral("1,2,3,3"));
