@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -266,6 +267,40 @@ private slots:
         const PictureBox &box = *f.Picture2;
         const int x = static_cast<int>(box.width() / 2.0 + 1.45 / box.Scale());
         QCOMPARE(box.Image().pixelColor(x, box.height() * 5 / 6 - 5), QColor(Qt::white));
+    }
+
+    void oddInputsEndCleanly_data()
+    {
+        QTest::addColumn<ContinuousInputs>("inputs");
+        for (const char *v :
+             {"", "x", "0", "-0", "1e38", "-1e38", "3.5e38", "1e-45", "nan", "inf", "1,5", " 2 "}) {
+            const QString s = QString::fromLatin1(v);
+            QTest::addRow("exponential, all '%s'", v) << In::exponential(s, s, s, true);
+            QTest::addRow("exponential, bounds '%s'", v) << In::exponential("0.5", s, s);
+            QTest::addRow("normal, all '%s'", v) << In::normal(s, s, s, s);
+            QTest::addRow("normal, bound '%s'", v) << In::normal("0", "1", s);
+            QTest::addRow("sample mean, size '%s'", v) << In::sampleMean("0", "1", s, "-", "1");
+        }
+    }
+
+    // Whatever is typed, a request ends with a message, with "DONE." or
+    // quietly at a value that cannot be computed, and SOLVE is back.
+    void oddInputsEndCleanly()
+    {
+        QFETCH(ContinuousInputs, inputs);
+        ContinuousFrm &f = fixture.open();
+        ContinuousFixture::enter(f, inputs);
+        f.Command2_Click();
+        QVERIFY(fixture.messages.size() <= 1);
+        QCOMPARE(f.Command2->text(), QStringLiteral("SOLVE"));
+        QVERIFY(!f.RequestRunning());
+        const QStringList lines = typedLines(f);
+        if (!fixture.messages.isEmpty())
+            QVERIFY(lines.isEmpty());
+        // No value is shown as a bare -0, NaN or Infinity.
+        static const QRegularExpression odd(QStringLiteral("-0(?![.0-9E])|NaN|Infinity"));
+        for (const QString &line : lines)
+            QVERIFY2(!odd.match(line).hasMatch(), qPrintable(line));
     }
 
     void refusedRequestTypesNothing()
