@@ -1,7 +1,6 @@
 #include "ExampleText.h"
 
 #include "platform/Convert.h"
-#include "platform/FormTimer.h"
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 
@@ -18,14 +17,10 @@ void HandOver(PictureBox *panel, const QString &statement, const QString &questi
               bool questionOnly)
 {
     MainMenu &menu = Forms::mainMenu();
-    if (questionOnly) {
-        menu.ProblemTimer->Tag = questions;
-    } else {
-        menu.ProblemTimer->Tag = statement;
-        menu.QuestionTimer->Tag = questions;
-    }
-    menu.QuestionPanel = panel;
-    menu.ProblemTimer->SetEnabled(true);
+    if (questionOnly)
+        menu.HandOverQuestions(panel, questions);
+    else
+        menu.HandOverStatement(panel, statement, questions);
 }
 
 } // namespace ExampleText

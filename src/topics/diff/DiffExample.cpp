@@ -5,9 +5,7 @@
 #include "DiffFrm.h"
 
 #include "platform/Convert.h"
-#include "platform/FormTimer.h"
-#include "shell/Forms.h"
-#include "shell/MainMenu.h"
+#include "shared/ExampleText.h"
 
 #include <QComboBox>
 
@@ -31,9 +29,5 @@ void DiffFrm::ShowExampleProblem(bool questionsOnly)
     const QString question = QStringLiteral("a. Conduct the appropriate hypothesis test using a~") +
                              CR + level + QStringLiteral("~ significance level.") + CR;
 
-    MainMenu &menu = Forms::mainMenu();
-    if (questionsOnly)
-        menu.HandOverQuestions(Picture1, question);
-    else
-        menu.HandOverStatement(Picture1, statement, question);
+    ExampleText::HandOver(Picture1, statement, question, questionsOnly);
 }

@@ -6,11 +6,8 @@
 
 #include "platform/CheckBox.h"
 #include "platform/Convert.h"
-#include "platform/FormTimer.h"
 #include "platform/OptionButton.h"
 #include "shared/ExampleText.h"
-#include "shell/Forms.h"
-#include "shell/MainMenu.h"
 
 #include <QLineEdit>
 #include <exception>
@@ -105,10 +102,6 @@ void DistributionFrm::ShowExampleProblem(bool questionOnly)
     }
 
     ExampleText::Guarded([&] {
-        MainMenu &menu = Forms::mainMenu();
-        if (questionOnly)
-            menu.HandOverQuestions(Picture1, questions);
-        else
-            menu.HandOverStatement(Picture1, statement, questions);
+        ExampleText::HandOver(Picture1, statement, questions, questionOnly);
     });
 }

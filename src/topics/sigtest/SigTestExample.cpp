@@ -7,11 +7,8 @@
 
 #include "platform/CheckBox.h"
 #include "platform/Convert.h"
-#include "platform/FormTimer.h"
 #include "platform/PictureBox.h"
 #include "shared/ExampleText.h"
-#include "shell/Forms.h"
-#include "shell/MainMenu.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -62,11 +59,7 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
         fitStoryFont(statement);
 
     ExampleText::Guarded([&] {
-        MainMenu &menu = Forms::mainMenu();
-        if (questionOnly)
-            menu.HandOverQuestions(Picture1, question);
-        else
-            menu.HandOverStatement(Picture1, statement, question);
+        ExampleText::HandOver(Picture1, statement, question, questionOnly);
     });
 }
 

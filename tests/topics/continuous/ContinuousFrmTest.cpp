@@ -609,7 +609,8 @@ private slots:
                                   "than ~" + lower + "~ million revolutions." + CR;
         QCOMPARE(menu.ProblemTimer->Tag,
                  questionOnly ? questions : exponentialStory(index == 2 ? "7" : "0.5"));
-        QCOMPARE(menu.QuestionTimer->Tag, questionOnly ? Sentinel : questions);
+        // Questions handed over alone drop older ones queued behind a story.
+        QCOMPARE(menu.QuestionTimer->Tag, questionOnly ? QString() : questions);
         QVERIFY(menu.ProblemTimer->Enabled());
     }
 
@@ -622,7 +623,7 @@ private slots:
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag, "a. Find the expected time to failure, variance and" + CR +
                                              "Standard for this valve.");
-        QCOMPARE(menu.QuestionTimer->Tag, Sentinel);
+        QVERIFY(menu.QuestionTimer->Tag.isEmpty());
     }
 
     void otherChoicesHandOverNothing()
