@@ -447,6 +447,14 @@ void TopicFrm::ClearSolutionBox()
     Typer::TypingTarget = EqText->TextBox();
 }
 
+QString TopicFrm::Line(std::initializer_list<QString> pieces)
+{
+    QString line;
+    for (const QString &piece : pieces)
+        line += piece;
+    return line;
+}
+
 void TopicFrm::TypeLine(QString &line)
 {
     Typer::TypeText(line, true);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <initializer_list>
 
 class EqTextControl;
 class FlexGrid;
@@ -114,6 +115,9 @@ protected:
 
     // For SolveRequest: the box cleared and made the typing target.
     void ClearSolutionBox();
+    // One solution line from its pieces. A braced list asks the getters of
+    // its pieces left to right, and a getter that fails leaves the line out.
+    static QString Line(std::initializer_list<QString> pieces);
     // Types one line and its line break.
     void TypeLine(QString &line);
     void TypeLine(const QString &line);

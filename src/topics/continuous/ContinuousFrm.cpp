@@ -39,11 +39,6 @@ TopicFrm::Design design()
 constexpr double TwipsPerCm = 567.0;
 constexpr double TwipsPerPixel = 15.0;
 
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
 // &HFFFF00 captions on the black frames.
 void styleFrame(QGroupBox *frame)
 {
@@ -88,7 +83,7 @@ void ContinuousFrm::buildControls()
     Frame2 = new QGroupBox(QStringLiteral("Distribution Type"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     styleFrame(Frame2);
-    place(Frame2, 600, 1320, 4095, 975);
+    FormGeometry::Place(Frame2, 600, 1320, 4095, 975);
 
     Option2Group = new QButtonGroup(this);
     Option2Group->setObjectName(QStringLiteral("Option2Group"));
@@ -99,7 +94,7 @@ void ContinuousFrm::buildControls()
         option->setObjectName(QStringLiteral("Option2_%1").arg(i));
         InputPanel::StyleCaption(option, Colors::LightRed());
         const int *g = typePlace[i];
-        place(option, g[0], g[1], g[2], g[3]);
+        FormGeometry::Place(option, g[0], g[1], g[2], g[3]);
         Option2Group->addButton(option, i);
         option->SetClickHandler([this, i]() { Option2_Click(i); });
         // Clicking the type already chosen chooses it again; a click that
@@ -117,13 +112,13 @@ void ContinuousFrm::buildControls()
     Check2 = new CheckBox(QStringLiteral("Fixed mean"), Frame2);
     Check2->setObjectName(QStringLiteral("Check2"));
     InputPanel::StyleCaption(Check2, Colors::LightRed());
-    place(Check2, 2400, 600, 1455, 255);
+    FormGeometry::Place(Check2, 2400, 600, 1455, 255);
     Check2->SetClickHandler([this]() { Check2_Click(); });
 
     Frame3 = new QGroupBox(QStringLiteral("Data"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     styleFrame(Frame3);
-    place(Frame3, 600, 2325, 4095, 2175);
+    FormGeometry::Place(Frame3, 600, 2325, 4095, 2175);
 
     static const char *const labelNames[5] = {"Mean", "Standard deviation", "Rate", "Sample size",
                                               "events/hour"};
@@ -138,7 +133,7 @@ void ContinuousFrm::buildControls()
         InputPanel::StyleCaption(label, Colors::LightRed());
         label->setFont(dataFont());
         const int *g = labelPlace[i];
-        place(label, g[0], g[1], g[2], g[3]);
+        FormGeometry::Place(label, g[0], g[1], g[2], g[3]);
         m_label1.at(i) = label;
     }
     // The designed standard-deviation caption ends where its box begins;
@@ -146,10 +141,10 @@ void ContinuousFrm::buildControls()
     {
         QLabel *sd = Label1(1);
         sd->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        place(sd, 1440, 360, 1635, 255);
+        FormGeometry::Place(sd, 1440, 360, 1635, 255);
     }
     Label1(3)->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    place(Label1(3), 1920, 705, 1155, 255);
+    FormGeometry::Place(Label1(3), 1920, 705, 1155, 255);
     InputPanel::FitWidth(Label1(4));
 
     static const int textPlace[6][4] = {{600, 360, 735, 285},   {3120, 360, 735, 285},
@@ -161,7 +156,7 @@ void ContinuousFrm::buildControls()
         box->setFont(InputPanel::Font());
         box->setTextMargins(0, 0, 0, 0);
         const int *g = textPlace[i];
-        place(box, g[0], g[1], g[2], g[3]);
+        FormGeometry::Place(box, g[0], g[1], g[2], g[3]);
         connect(box, &QLineEdit::textChanged, this, [this, i]() { Text1_Change(i); });
         m_text1.at(i) = box;
     }
@@ -173,7 +168,7 @@ void ContinuousFrm::buildControls()
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         InputPanel::StyleCaption(box, Colors::LightRed());
         const int *g = checkPlace[k];
-        place(box, g[0], g[1], g[2], g[3]);
+        FormGeometry::Place(box, g[0], g[1], g[2], g[3]);
         box->SetClickHandler([this, i]() { Check1_Click(i); });
         m_check1.at(i) = box;
     }
@@ -186,21 +181,21 @@ void ContinuousFrm::buildControls()
         InputPanel::StyleCaption(box, Colors::LightRed());
         box->setFont(dataFont());
         const int *g = boundPlace[i - 1];
-        place(box, g[0], g[1], g[2], g[3]);
+        FormGeometry::Place(box, g[0], g[1], g[2], g[3]);
         box->SetClickHandler([this, i]() { Option1_Click(i); });
         m_option1.at(i) = box;
     }
 
     CalLabel = new ClickLabel(QString::fromLatin1(CalExponential), Frame3);
     CalLabel->setObjectName(QStringLiteral("CalLabel"));
-    place(CalLabel, 360, 990, 3735, 255);
+    FormGeometry::Place(CalLabel, 360, 990, 3735, 255);
     WhereLabel = new ClickLabel(QString::fromLatin1(WhereExponential), Frame3);
     WhereLabel->setObjectName(QStringLiteral("WhereLabel"));
-    place(WhereLabel, 375, 1200, 1695, 255);
+    FormGeometry::Place(WhereLabel, 375, 1200, 1695, 255);
     CalMeanLabel = new ClickLabel(
         QStringLiteral("Calculate the mean (    ) and standard deviation (   )"), Frame3);
     CalMeanLabel->setObjectName(QStringLiteral("CalMeanLabel"));
-    place(CalMeanLabel, 360, 1870, 3735, 255);
+    FormGeometry::Place(CalMeanLabel, 360, 1870, 3735, 255);
     for (ClickLabel *label : {CalLabel, WhereLabel, CalMeanLabel}) {
         label->SetForeColor(Colors::LightRed());
         label->setFont(dataFont());
@@ -219,14 +214,14 @@ void ContinuousFrm::buildControls()
         InputPanel::StyleCaption(label, Colors::LightRed());
         label->setFont(Fonts::Design(QStringLiteral("Symbol"), 10));
         const int *g = greekPlace[i];
-        place(label, g[0], g[1], g[2], g[3]);
+        FormGeometry::Place(label, g[0], g[1], g[2], g[3]);
         m_greek.at(i) = label;
     }
     placeGreekLetters();
 
     Picture2 = new PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    place(Picture2, 600, 4560, 4095, 1455);
+    FormGeometry::Place(Picture2, 600, 4560, 4095, 1455);
     Picture2->SetScale(TwipsPerPixel / TwipsPerCm);
     Picture2->SetBackColor(Qt::black);
     Picture2->ForeColor = Qt::white;
@@ -241,7 +236,7 @@ void ContinuousFrm::buildControls()
         label->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const int *g = yPlace[i];
-        place(label, g[0], g[1], g[2], g[3]);
+        FormGeometry::Place(label, g[0], g[1], g[2], g[3]);
         m_y.at(i) = label;
     }
 
@@ -327,8 +322,8 @@ void ContinuousFrm::setCaptions(int type)
 {
     CalLabel->setText(QString::fromLatin1(type == 1 ? CalNormal : CalExponential));
     WhereLabel->setText(QString::fromLatin1(type == 1 ? WhereNormal : WhereExponential));
-    place(CalLabel, 360, 990, 3735, 255);
-    place(WhereLabel, 375, 1200, 1695, 255);
+    FormGeometry::Place(CalLabel, 360, 990, 3735, 255);
+    FormGeometry::Place(WhereLabel, 375, 1200, 1695, 255);
     InputPanel::FitWidth(CalLabel);
     InputPanel::FitWidth(WhereLabel);
 }

@@ -10,7 +10,6 @@
 #include "platform/MessageBox.h"
 #include "platform/OptionButton.h"
 
-#include <initializer_list>
 
 namespace {
 
@@ -18,16 +17,6 @@ namespace {
 // the first "=" of their block.
 const QString Indent18(18, QLatin1Char(' '));
 const QString Indent13(13, QLatin1Char(' '));
-
-// The pieces of a line in the order they are listed: a braced list asks its
-// getters left to right, which the alternating getters rely on.
-QString Line(std::initializer_list<QString> pieces)
-{
-    QString line;
-    for (const QString &piece : pieces)
-        line += piece;
-    return line;
-}
 
 // The pieces in which the population and the sample-mean solutions differ.
 struct NormalPieces

@@ -33,11 +33,6 @@ TopicFrm::Design design()
     return d;
 }
 
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
 // Rows of the panel (twips from the top) and the designed heading.
 constexpr int HeadingTop = 1140;
 constexpr int SizeTop = 1560;
@@ -86,7 +81,7 @@ void DiffFrm::buildControls()
         auto *box = new CheckBox(QString::fromLatin1(checkNames[i]), this);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         InputPanel::StyleCaption(box, Colors::LightRed());
-        place(box, CaptionLeft, checkTop[i], 3615, 375);
+        FormGeometry::Place(box, CaptionLeft, checkTop[i], 3615, 375);
         box->SetClickHandler([this, i]() { Check1_Click(i); });
         m_check1.at(i) = box;
     }
@@ -143,12 +138,12 @@ void DiffFrm::buildControls()
         auto *label = new QLabel(QString::fromLatin1(hypotheses[i]), this);
         label->setObjectName(QStringLiteral("Label4_%1").arg(i));
         InputPanel::StyleCaption(label, Colors::LightRed());
-        place(label, 720, QuestionTop + 345 + 255 * i, 1695, 255);
+        FormGeometry::Place(label, 720, QuestionTop + 345 + 255 * i, 1695, 255);
         m_label4.at(i) = label;
     }
 
     Label1 = MakeCellEditorCaption();
-    place(Label1, 360, 5640, 1575, 255);
+    FormGeometry::Place(Label1, 360, 5640, 1575, 255);
     InputPanel::FitWidth(Label1);
 
     // The table never reaches the solution and its editor stays disabled, so

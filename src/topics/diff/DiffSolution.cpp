@@ -5,7 +5,6 @@
 #include "Diff.h"
 #include "DiffFrm.h"
 
-#include <initializer_list>
 
 namespace {
 
@@ -17,16 +16,6 @@ QString blanks(int count)
 QString dashes(int count)
 {
     return QString(count, QLatin1Char('-'));
-}
-
-// The pieces of a line in the order they are written. A braced list asks the
-// getters left to right, and a getter that fails leaves the whole line out.
-QString Line(std::initializer_list<QString> pieces)
-{
-    QString line;
-    for (const QString &piece : pieces)
-        line += piece;
-    return line;
 }
 
 } // namespace

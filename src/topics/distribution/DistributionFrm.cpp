@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using FormGeometry::Px;
 
 namespace {
 
@@ -32,11 +31,6 @@ TopicFrm::Design design()
     d.revealEnd = 16;
     d.revealOnLoad = true;
     return d;
-}
-
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
 // Our sans face runs wider than the designed one; a caption that would be cut
@@ -80,7 +74,7 @@ void DistributionFrm::buildControls()
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         InputPanel::StyleCaption(box, Colors::LightRed());
         const int *g = checkPlace[i];
-        place(box, g[0], g[1], g[2], g[3]);
+        FormGeometry::Place(box, g[0], g[1], g[2], g[3]);
         box->SetClickHandler([this, i]() { Check1_Click(i); });
         m_check1.at(i) = box;
     }
@@ -92,7 +86,7 @@ void DistributionFrm::buildControls()
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->setFont(InputPanel::Font());
         box->setTextMargins(0, 0, 0, 0);
-        place(box, textPlace[i][0], textPlace[i][1], 615, 285);
+        FormGeometry::Place(box, textPlace[i][0], textPlace[i][1], 615, 285);
         connect(box, &QLineEdit::textChanged, this, [this, i]() { Text1_Change(i); });
         m_text1.at(i) = box;
     }
@@ -103,7 +97,7 @@ void DistributionFrm::buildControls()
         auto *label = new QLabel(QString::fromLatin1(unitNames[i]), this);
         label->setObjectName(QStringLiteral("unit_%1").arg(i));
         InputPanel::StyleCaption(label, Colors::LightRed());
-        place(label, 3600, unitPlace[i][0], unitPlace[i][1], 255);
+        FormGeometry::Place(label, 3600, unitPlace[i][0], unitPlace[i][1], 255);
         m_unit.at(i) = label;
     }
 
@@ -112,14 +106,14 @@ void DistributionFrm::buildControls()
     CalLabel->setObjectName(QStringLiteral("CalLabel"));
     CalLabel->SetForeColor(Colors::LightRed());
     CalLabel->setFont(InputPanel::Font());
-    place(CalLabel, 600, 2730, 3735, 255);
+    FormGeometry::Place(CalLabel, 600, 2730, 3735, 255);
     fitWidth(CalLabel);
     connect(CalLabel, &ClickLabel::clicked, this, &DistributionFrm::CalLabel_Click);
 
     WhereLabel = new QLabel(QStringLiteral("where:"), this);
     WhereLabel->setObjectName(QStringLiteral("WhereLabel"));
     InputPanel::StyleCaption(WhereLabel, Colors::LightRed());
-    place(WhereLabel, 630, 3000, 975, 255);
+    FormGeometry::Place(WhereLabel, 630, 3000, 975, 255);
 
     OptionGroup = new QButtonGroup(this);
     OptionGroup->setObjectName(QStringLiteral("Option1Group"));
@@ -129,7 +123,7 @@ void DistributionFrm::buildControls()
         auto *option = new OptionButton(QString::fromLatin1(optionNames[i]), this);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         InputPanel::StyleCaption(option, Colors::LightRed());
-        place(option, 2160, optionTop[i], 615, 255);
+        FormGeometry::Place(option, 2160, optionTop[i], 615, 255);
         OptionGroup->addButton(option, i);
         option->SetClickHandler([this, i]() { Option1_Click(i); });
         m_option1.at(i) = option;
@@ -140,7 +134,7 @@ void DistributionFrm::buildControls()
     CalMeanLabel->setObjectName(QStringLiteral("CalMeanLabel"));
     CalMeanLabel->SetForeColor(Colors::LightRed());
     CalMeanLabel->setFont(InputPanel::Font());
-    place(CalMeanLabel, 600, 4080, 3735, 255);
+    FormGeometry::Place(CalMeanLabel, 600, 4080, 3735, 255);
     fitWidth(CalMeanLabel);
     connect(CalMeanLabel, &ClickLabel::clicked, this, &DistributionFrm::CalMeanLabel_Click);
 
@@ -154,7 +148,7 @@ void DistributionFrm::buildControls()
         // is not, and at 12 points would crowd the parentheses around it.
         label->setFont(Fonts::Design(QStringLiteral("Symbol"), 10));
         const int *g = greekPlace[i];
-        place(label, g[0], g[1], g[2], g[3]);
+        FormGeometry::Place(label, g[0], g[1], g[2], g[3]);
         m_greek.at(i) = label;
     }
     placeGreekLetters();
@@ -163,12 +157,12 @@ void DistributionFrm::buildControls()
     Label3->setObjectName(QStringLiteral("Label3"));
     InputPanel::StyleCaption(Label3, Colors::LightRed());
     Label3->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 12, true));
-    place(Label3, 360, 1200, 1095, 255);
+    FormGeometry::Place(Label3, 360, 1200, 1095, 255);
 
     Label1 = new QLabel(QStringLiteral("Enter cell value here:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     InputPanel::StyleCaption(Label1, Colors::LightRed());
-    place(Label1, 360, 5640, 1575, 255);
+    FormGeometry::Place(Label1, 360, 5640, 1575, 255);
 
     connect(Picture1, &PictureBox::mouseMoved, this, &DistributionFrm::Picture1_MouseMove);
 }

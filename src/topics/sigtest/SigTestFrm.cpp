@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using FormGeometry::Px;
 
 namespace {
 
@@ -33,11 +32,6 @@ TopicFrm::Design design()
     d.revealEnd = 19;
     d.revealOnLoad = true;
     return d;
-}
-
-void place(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
 // The data boxes in the order of the panel, top down.
@@ -64,7 +58,7 @@ void SigTestFrm::buildControls()
     Label3->setObjectName(QStringLiteral("Label3"));
     InputPanel::StyleCaption(Label3, Colors::FromBgr(0xFFFF00));
     Label3->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 12, true));
-    place(Label3, 720, 1200, 1095, 255);
+    FormGeometry::Place(Label3, 720, 1200, 1095, 255);
 
     struct CheckDesign
     {
@@ -85,7 +79,7 @@ void SigTestFrm::buildControls()
         auto *box = new CheckBox(QString::fromLatin1(c.caption), this);
         box->setObjectName(QStringLiteral("Check1_%1").arg(c.index));
         InputPanel::StyleCaption(box, Colors::LightRed());
-        place(box, 720, c.top, c.width, 375);
+        FormGeometry::Place(box, 720, c.top, c.width, 375);
         InputPanel::FitWidth(box);
         const int i = c.index;
         box->SetClickHandler([this, i]() { Check1_Click(i); });
@@ -98,7 +92,7 @@ void SigTestFrm::buildControls()
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->setFont(InputPanel::Font());
         box->setTextMargins(0, 0, 0, 0);
-        place(box, 3480, textTop[i], 1215, 285);
+        FormGeometry::Place(box, 3480, textTop[i], 1215, 285);
         connect(box, &QLineEdit::textChanged, this, [this, i]() { Text1_Change(i); });
         m_text1.at(i) = box;
     }
@@ -106,12 +100,12 @@ void SigTestFrm::buildControls()
     AlphaCombo = new QComboBox(this);
     AlphaLevel::FillAlphaCombo(*AlphaCombo);
     AlphaCombo->setFont(InputPanel::Font());
-    place(AlphaCombo, 3480, 2640, 1215, 315);
+    FormGeometry::Place(AlphaCombo, 3480, 2640, 1215, 315);
 
     Frame2 = new QGroupBox(QStringLiteral("Hypotheses Type"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     InputPanel::StyleCaption(Frame2, Colors::FromBgr(0xFFFF80));
-    place(Frame2, 720, 3360, 1695, 975);
+    FormGeometry::Place(Frame2, 720, 3360, 1695, 975);
 
     KindGroup = new QButtonGroup(this);
     KindGroup->setObjectName(QStringLiteral("KindGroup"));
@@ -138,7 +132,7 @@ void SigTestFrm::buildControls()
         // Our frame draws its caption above its border rather than on it, so
         // the options inside sit a little lower to clear the border.
         const int clearance = o.parent == Frame2 ? 75 : 0;
-        place(option, o.left, o.top + clearance, o.width, 255);
+        FormGeometry::Place(option, o.left, o.top + clearance, o.width, 255);
         InputPanel::FitWidth(option);
         o.group->addButton(option, o.index);
         const int i = o.index;
@@ -155,7 +149,7 @@ void SigTestFrm::buildControls()
     Label4 = new QLabel(QStringLiteral("Ho: u ="), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     InputPanel::StyleCaption(Label4, Colors::LightRed());
-    place(Label4, 2790, 3405, 615, 255);
+    FormGeometry::Place(Label4, 2790, 3405, 615, 255);
 
     Label1 = MakeCellEditorCaption();
 
@@ -173,14 +167,14 @@ void SigTestFrm::buildControls()
 void SigTestFrm::ResetToDesign()
 {
     TopicFrm::ResetToDesign();
-    place(Label2, 840, 480, 3585, 390);
-    place(EqText, 5160, 2880, 3975, 3135);
-    place(MSFlexGrid1, 720, 4680, 4095, 855);
-    place(Label1, 720, 5640, 1575, 255);
+    FormGeometry::Place(Label2, 840, 480, 3585, 390);
+    FormGeometry::Place(EqText, 5160, 2880, 3975, 3135);
+    FormGeometry::Place(MSFlexGrid1, 720, 4680, 4095, 855);
+    FormGeometry::Place(Label1, 720, 5640, 1575, 255);
     InputPanel::FitWidth(Label1);
-    place(Text3, 2400, 5640, 615, 285);
-    place(Command3, 3240, 5640, 735, 330);
-    place(Command4, 4080, 5640, 735, 330);
+    FormGeometry::Place(Text3, 2400, 5640, 615, 285);
+    FormGeometry::Place(Command3, 3240, 5640, 735, 330);
+    FormGeometry::Place(Command4, 4080, 5640, 735, 330);
     resetControls();
 }
 

@@ -6,21 +6,11 @@
 
 #include "platform/CheckBox.h"
 
-#include <initializer_list>
 
 namespace {
 
 // Lines under a step's heading are indented by five spaces.
 const QString Indent(5, QLatin1Char(' '));
-
-// One solution line; its pieces, and so the members they ask, left to right.
-QString Line(std::initializer_list<QString> pieces)
-{
-    QString line;
-    for (const QString &piece : pieces)
-        line += piece;
-    return line;
-}
 
 } // namespace
 
