@@ -9,7 +9,6 @@
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 #include "topics/diff/DiffFrm.h"
-#include "topics/histogram/HistogramFrm.h"
 #include "topics/sigtest/SigTestFrm.h"
 
 #include <QLabel>
@@ -19,8 +18,8 @@
 #include <QTextEdit>
 #include <memory>
 
-// The windows whose topic comes later: empty frames that open, reveal their
-// frame controls, answer SOLVE and close.
+// The frame's grid block and solution box in the two windows whose staged
+// reveal brings them in: shown at their designed ticks, hidden on closing.
 class TopicWindowsTest : public QObject
 {
     Q_OBJECT
@@ -31,9 +30,7 @@ class TopicWindowsTest : public QObject
     {
         if (name == QLatin1String("SigTestFrm"))
             return std::make_unique<SigTestFrm>();
-        if (name == QLatin1String("DiffFrm"))
-            return std::make_unique<DiffFrm>();
-        return std::make_unique<HistogramFrm>();
+        return std::make_unique<DiffFrm>();
     }
 
 private slots:
