@@ -67,9 +67,13 @@ void PlaceInBlanks(QLabel *letter, const QLabel *caption, int firstBlank, int co
     const double letterWidth = letterMetrics.horizontalAdvance(letter->text());
     const double centre =
         caption->x() + caption->contentsMargins().left() + blankStart + blankWidth / 2;
-    // The caption is drawn from the top of its label.
-    const double baseline =
-        caption->y() + caption->contentsMargins().top() + captionMetrics.ascent();
+    // The caption is drawn from the top of its label, or centred in its
+    // height when the label centres it.
+    const QRect inside = caption->contentsRect();
+    double textTop = caption->y() + inside.top();
+    if (caption->alignment() & Qt::AlignVCenter)
+        textTop += (inside.height() - captionMetrics.height()) / 2;
+    const double baseline = textTop + captionMetrics.ascent();
     letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     letter->setGeometry(static_cast<int>(centre - letterWidth / 2 + 0.5),
                         static_cast<int>(baseline - letterMetrics.ascent() + 0.5),

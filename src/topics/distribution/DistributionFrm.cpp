@@ -168,31 +168,14 @@ void DistributionFrm::buildControls()
 }
 
 // The Greek letters stand in the blanks of the caption "(    )"; our fonts
-// are not the designed ones, so centre each letter on its blank as drawn.
+// are not the designed ones, so each letter is centred on its blank as drawn.
 void DistributionFrm::placeGreekLetters()
 {
     const QString caption = CalMeanLabel->text();
-    const QFontMetricsF captionMetrics(CalMeanLabel->font());
-    const int firstBlank = caption.indexOf(QStringLiteral("(    )"));
-    const int secondBlank = caption.indexOf(QStringLiteral("(    )"), firstBlank + 1);
-    const int blanks[2] = {firstBlank, secondBlank};
-    for (int i = 0; i < 2; ++i) {
-        QLabel *letter = greek(i);
-        const QFontMetricsF letterMetrics(letter->font());
-        const double blankStart = captionMetrics.horizontalAdvance(caption.left(blanks[i] + 1));
-        const double blankWidth = captionMetrics.horizontalAdvance(QStringLiteral("    "));
-        const double letterWidth = letterMetrics.horizontalAdvance(letter->text());
-        const int width = static_cast<int>(letterWidth) + 2;
-        const double centre = CalMeanLabel->x() + CalMeanLabel->contentsMargins().left() +
-                              blankStart + blankWidth / 2;
-        // Baselines: the caption is drawn at the top of its label.
-        const double baseline = CalMeanLabel->y() + captionMetrics.ascent() +
-                                (CalMeanLabel->height() - captionMetrics.height()) / 2;
-        const int top = static_cast<int>(baseline - letterMetrics.ascent() + 0.5);
-        letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        letter->setGeometry(static_cast<int>(centre - letterWidth / 2 + 0.5), top, width,
-                            static_cast<int>(letterMetrics.height()) + 1);
-    }
+    const int first = caption.indexOf(QStringLiteral("(    )"));
+    const int second = caption.indexOf(QStringLiteral("(    )"), first + 1);
+    InputPanel::PlaceInBlanks(greek(0), CalMeanLabel, first + 1, 4);
+    InputPanel::PlaceInBlanks(greek(1), CalMeanLabel, second + 1, 4);
 }
 
 void DistributionFrm::setBoxEnabled(QLineEdit *box, bool enabled)
