@@ -80,6 +80,9 @@ const QString HistogramFrm::Reminder = QStringLiteral("After you're done press S
 
 HistogramFrm::HistogramFrm(QWidget *parent) : TopicFrm(design(), parent)
 {
+    // Designed smaller than the other topic windows; the chart takes the
+    // headroom of its bars from this height.
+    setFixedSize(ScaleWidth, ScaleHeight);
     buildControls();
 }
 

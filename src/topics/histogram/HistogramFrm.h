@@ -22,8 +22,9 @@ public:
 
     static const QString HelpText;
     static const QString Reminder;
-    // The window's inner height at its design size; the chart's headroom is
-    // measured from it.
+    // The window's inner size; the chart's headroom is measured from its
+    // height.
+    static constexpr int ScaleWidth = 628;
     static constexpr int ScaleHeight = 414;
     // The chart box draws in twips: this many to one of its pixels.
     static constexpr double ChartScale = 15;

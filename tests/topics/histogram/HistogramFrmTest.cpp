@@ -50,6 +50,7 @@ private slots:
             QVERIFY2(f.findChild<QWidget *>(name), qPrintable(name));
         QCOMPARE(f.Label2->text(), QStringLiteral("HISTOGRAM"));
         QCOMPARE(f.Label3->text(), QStringLiteral("Data"));
+        QCOMPARE(f.size(), QSize(628, 414));
         QCOMPARE(f.Label3->geometry(), QRect(48, 80, 73, 17));
         QCOMPARE(f.EqText->geometry(), QRect(40, 176, 273, 209));
         QCOMPARE(f.Picture1->geometry(), QRect(350, 100, 250, 60));

@@ -110,6 +110,10 @@ private slots:
         QTest::newRow("sign inside") << "1-2,3" << Incorrect << DefaultTitle;
         QTest::newRow("lone point") << ".,3" << Incorrect << DefaultTitle;
         QTest::newRow("two points") << "1.2.3,4" << Incorrect << DefaultTitle;
+        // The value at the end of the text, with no separator after it.
+        QTest::newRow("sign alone") << "-" << Incorrect << DefaultTitle;
+        QTest::newRow("point alone") << "." << Incorrect << DefaultTitle;
+        QTest::newRow("sign as the last value") << "1,2,-" << Incorrect << DefaultTitle;
         QTest::newRow("beyond a double")
             << QStringLiteral("1") + QString(400, '0') + ",1" << Incorrect << DefaultTitle;
         QTest::newRow("one value") << "5" << NotEnough << InvalidData;
