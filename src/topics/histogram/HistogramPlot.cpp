@@ -100,9 +100,9 @@ void Histogram::Plot()
     // The next axis label goes at x when enough classes have passed since
     // the last one; labels beyond the last one the chart has are left out.
     // Long captions on close classes would run into each other: such a
-    // caption drops to a second row under its neighbours.
+    // caption drops to a second row under its neighbours, and one too long
+    // for either row is left out rather than printed over them.
     std::array<QLabel *, 2> lastOnRow{nullptr, nullptr};
-    int previousRow = 0;
     const auto axisLabel = [&](double i, double x) {
         if (i - lastLabelled < step)
             return;
@@ -118,11 +118,15 @@ void Histogram::Plot()
                 const QLabel *last = lastOnRow[static_cast<std::size_t>(row)];
                 return !last || at >= (last->geometry().right() + 1 + AxisLabelGap) * Twips;
             };
-            const int row = clears(0) ? 0 : clears(1) ? 1 : 1 - previousRow;
-            HistogramFrm::PlaceLabel(label, at, baseline + 70 + row * label->height() * Twips);
-            label->show();
-            lastOnRow[static_cast<std::size_t>(row)] = label;
-            previousRow = row;
+            const int row = clears(0) ? 0 : clears(1) ? 1 : -1;
+            if (row < 0) {
+                label->hide();
+            } else {
+                HistogramFrm::PlaceLabel(label, at,
+                                         baseline + 70 + row * label->height() * Twips);
+                label->show();
+                lastOnRow[static_cast<std::size_t>(row)] = label;
+            }
         }
         lastLabelled = static_cast<float>(i);
     };

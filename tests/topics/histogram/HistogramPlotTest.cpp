@@ -193,11 +193,18 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("k");
         QTest::addColumn<QList<int>>("classes"); // k + 1 stands for the upper end
-        QTest::newRow("11 classes") << 121 << 11 << QList<int>{1, 3, 5, 7, 9, 11};
-        QTest::newRow("20 classes")
-            << 400 << 20 << QList<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21};
-        QTest::newRow("55 classes")
-            << 3000 << 55 << QList<int>{1, 7, 13, 19, 25, 31, 37, 43, 49, 55};
+        // Labels (by index) whose captions would run into both rows' last
+        // ones: they carry their caption but are not shown.
+        QTest::addColumn<QList<int>>("leftOut");
+        QTest::newRow("11 classes") << 121 << 11 << QList<int>{1, 3, 5, 7, 9, 11} << QList<int>{};
+        QTest::newRow("20 classes") << 400 << 20
+                                    << QList<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21}
+                                    << QList<int>{};
+        // Class 55's lower bound, pushed back from the box's right edge,
+        // would touch the caption of class 43.
+        QTest::newRow("55 classes") << 3000 << 55
+                                    << QList<int>{1, 7, 13, 19, 25, 31, 37, 43, 49, 55}
+                                    << QList<int>{9};
     }
 
     void axisLabelsForManyClasses()
@@ -205,17 +212,21 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, k);
         QFETCH(QList<int>, classes);
+        QFETCH(QList<int>, leftOut);
         auto h = plot(evenData(n));
         QCOMPARE(int(h->GetClassNum()), k);
         HistogramFrm &f = Forms::histogram();
         const Histogram::ChartLayout layout = h->Layout();
-        QCOMPARE(shown(&HistogramFrm::Label1, 12).size(), classes.size());
+        QCOMPARE(shown(&HistogramFrm::Label1, 12).size(), classes.size() - leftOut.size());
         for (int j = 0; j < classes.size(); ++j) {
             const int c = classes[j];
             const double x = c <= k ? layout.bars[static_cast<std::size_t>(c - 1)].left
                                     : layout.bars.back().right;
             QCOMPARE(f.Label1(j)->text(),
                      Convert::Str(General::RoundNum((x - 120) / layout.xScale)));
+            QCOMPARE(f.Label1(j)->isHidden(), leftOut.contains(j));
+            if (leftOut.contains(j))
+                continue;
             // A caption that would run past the box's right edge ends at it.
             QCOMPARE(f.Label1(j)->x(), qMin(px(x), f.Picture2->width() - f.Label1(j)->width()));
         }
@@ -232,6 +243,11 @@ private slots:
         for (int i = 0; i < 3000; ++i)
             marks << QString::number(30 + (i * 7919 % 7001) / 100.0);
         QTest::newRow("55 classes of marks") << marks.join(',');
+        // Eleven captions in exponent form, each wider than two bars.
+        QStringList large;
+        for (int i = 0; i < 100; ++i)
+            large << QString::number(10000000 + (i * 7919 % 100) * 899999);
+        QTest::newRow("tens of millions") << large.join(',');
     }
 
     void axisCaptionsStayApartAndInsideTheBox()
