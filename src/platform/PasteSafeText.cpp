@@ -30,6 +30,13 @@ void PasteSafeTextEdit::insertFromMimeData(const QMimeData *source)
     ensureCursorVisible();
 }
 
+QMimeData *PasteSafeTextEdit::createMimeDataFromSelection() const
+{
+    if (BeforeCopy)
+        BeforeCopy();
+    return QTextEdit::createMimeDataFromSelection();
+}
+
 PasteSafePlainTextEdit::PasteSafePlainTextEdit(QWidget *parent) : QPlainTextEdit(parent) {}
 
 bool PasteSafePlainTextEdit::canInsertFromMimeData(const QMimeData *source) const

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <functional>
 
 class QMimeData;
 
@@ -18,6 +19,13 @@ public:
     // Public so that tests can hand the box a paste without a clipboard.
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+
+    // Runs before the box gives its selection away (a copy, a drag), so that
+    // text it holds in working pieces can be made whole first.
+    std::function<void()> BeforeCopy;
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
 };
 
 class PasteSafePlainTextEdit : public QPlainTextEdit

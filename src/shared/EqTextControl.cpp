@@ -32,6 +32,9 @@ EqTextControl::EqTextControl(QWidget *parent) : QWidget(parent)
     // A paste brings plain text only, and a paste of nothing does nothing.
     Text = new PasteSafeTextEdit(Frame1);
     Text->setObjectName(QStringLiteral("Text"));
+    // A line being typed may be held in pieces; what the student copies or
+    // drags out of the box is the line as it shows.
+    Text->BeforeCopy = [] { Typer::JoinLines(); };
     // The box is written one character at a time; an undo step per
     // character would only cost time and memory.
     Text->setUndoRedoEnabled(false);

@@ -480,8 +480,10 @@ void TopicFrm::Pause(bool watchesStop)
         if (watchesStop && Typer::StopTyping)
             throw RuntimeError(RuntimeError::Stopped);
         // Whether or not the pause watches STOP, it does not outlive its
-        // window: closing (or a request started since) ends it at once.
-        if (Closing || m_unloading || m_liveRequest != request)
+        // window: closing (or a request started since) ends it at once. The
+        // Closing flag alone says nothing here: a window may run its reveal
+        // backward while it stays open.
+        if (m_unloading || m_liveRequest != request)
             throw RuntimeError(RuntimeError::Stopped);
         // Rest in the event loop until the next event or the end of the pause.
         const int left = static_cast<int>((end - Events::Clock()) * 1000.0);

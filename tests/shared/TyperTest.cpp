@@ -2,10 +2,13 @@
 
 #include "platform/Events.h"
 #include "platform/FormTimer.h"
+#include "platform/PasteSafeText.h"
 #include "platform/RuntimeError.h"
 #include "shared/General.h"
 #include "shared/Typer.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTest>
 #include <QTextBlock>
@@ -52,7 +55,10 @@ private slots:
     {
         General::TypingDelay = 0;
         FormTimer::SetManualMode(true);
-        box = std::make_unique<QTextEdit>();
+        // The solution box's own kind of box, wired as the solution box is.
+        auto solutionBox = std::make_unique<PasteSafeTextEdit>();
+        solutionBox->BeforeCopy = [] { Typer::JoinLines(); };
+        box = std::move(solutionBox);
         Typer::TypingTarget = box.get();
         Typer::StopTyping = false;
         yields = 0;
@@ -203,6 +209,7 @@ private slots:
         QTest::newRow("text read while typing") << "read";
         QTest::newRow("click into the line") << "click";
         QTest::newRow("line break") << "break";
+        QTest::newRow("copied from the box while typing") << "copy";
     }
 
     // However a long line ends or is read, the box holds it as one paragraph
@@ -221,6 +228,13 @@ private slots:
             } else if (how == QLatin1String("read")) {
                 Typer::JoinLines();
                 readWhileTyping = box->toPlainText();
+            } else if (how == QLatin1String("copy")) {
+                box->selectAll();
+                box->copy();
+                readWhileTyping = QGuiApplication::clipboard()->text();
+                QTextCursor c = box->textCursor();
+                c.movePosition(QTextCursor::End);
+                box->setTextCursor(c);
             } else if (how == QLatin1String("click")) {
                 QTextCursor c = box->textCursor();
                 c.setPosition(5);
@@ -241,7 +255,7 @@ private slots:
             expected = line.left(5) + line.at(2000) + line.mid(5, 1995) + line.mid(2001);
         else if (how == QLatin1String("break"))
             expected += QLatin1Char('\n');
-        if (how == QLatin1String("read"))
+        if (how == QLatin1String("read") || how == QLatin1String("copy"))
             QCOMPARE(readWhileTyping, line.left(2000));
         QCOMPARE(box->toPlainText(), expected);
         QCOMPARE(box->document()->blockCount(), newLine ? 2 : 1);

@@ -366,6 +366,10 @@ void ContinuousFrm::Timer4_Timer()
         if (Label1(s))
             Label1(s)->hide();
         Text1(s)->hide();
+        // The unit goes with the rate row: a hide that starts before the
+        // exponential reveal has passed step 4 would leave it standing.
+        if (s == 2)
+            Label1(4)->hide();
     }
     if (!Closing && ((exponential && s < 3) || (!exponential && s < 2))) {
         if (exponential) {

@@ -150,6 +150,14 @@ void DiffFrm::buildControls()
     // a click on a cell leaves the focus where the student had it.
     MSFlexGrid1->setFocusPolicy(Qt::NoFocus);
 
+    // Tab walks the panel as it reads: row by row from the top, each caption
+    // before its boxes, group A before group B.
+    const QList<QWidget *> order{Check1(6),  Text1(6),  Text1(8), Check1(0), Text1(0),
+                                 Text1(2),   Check1(1), Text1(1), Text1(3),  Check1(4),
+                                 AlphaCombo, Check1(2), Check1(3)};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
     connect(Picture1, &PictureBox::mouseMoved, this, &DiffFrm::Picture1_MouseMove);
 }
 

@@ -58,9 +58,8 @@ void SigTestFrm::ShowExampleProblem(bool questionOnly)
     if (!questionOnly)
         fitStoryFont(statement);
 
-    ExampleText::Guarded([&] {
-        ExampleText::HandOver(Picture1, statement, question, questionOnly);
-    });
+    ExampleText::Guarded(
+        [&] { ExampleText::HandOver(Picture1, statement, question, questionOnly); });
 }
 
 void SigTestFrm::fitStoryFont(const QString &statement)
@@ -69,7 +68,7 @@ void SigTestFrm::fitStoryFont(const QString &statement)
     shown.remove(QLatin1Char('~'));
     const QStringList lines = shown.split(CR);
     const int room = Picture1->width() - 2;
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    QFont font = StoryFont(StoryPixels);
     for (int pixels = StoryPixels; pixels >= 8; --pixels) {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
@@ -80,4 +79,13 @@ void SigTestFrm::fitStoryFont(const QString &statement)
             break;
     }
     Picture1->SetFont(font);
+}
+
+QFont SigTestFrm::StoryFont(int pixels)
+{
+    // The frame's panel font is too wide for the story: five lines of some
+    // fifty characters have to fit the panel.
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    font.setPixelSize(pixels);
+    return font;
 }

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 namespace {
 
 TopicFrm::Design design()
@@ -47,11 +46,6 @@ SigTestFrm::SigTestFrm(QWidget *parent) : TopicFrm(design(), parent)
 
 void SigTestFrm::buildControls()
 {
-    // The frame's panel font is too wide for the story: five lines of some
-    // fifty characters have to fit the panel.
-    QFont storyFont(QStringLiteral("Liberation Sans Narrow"));
-    storyFont.setPixelSize(StoryPixels);
-    Picture1->SetFont(storyFont);
     Text3->setFont(InputPanel::Font());
 
     Label3 = new QLabel(QStringLiteral("Data"), this);
@@ -208,6 +202,9 @@ void SigTestFrm::resetControls()
         label->setVisible(true);
     // The data table is never put to use, so its editor stays disabled.
     DisableCellEditor();
+    // A story of long figures shrank the face; a reloaded window starts
+    // from the designed one.
+    Picture1->SetFont(StoryFont(StoryPixels));
     m_resetting = false;
 }
 

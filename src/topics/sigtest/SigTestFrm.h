@@ -3,6 +3,8 @@
 #include "platform/ControlArray.h"
 #include "shared/TopicFrm.h"
 
+#include <QFont>
+
 class CheckBox;
 class OptionButton;
 class QButtonGroup;
@@ -49,6 +51,7 @@ protected:
 private:
     // The size of the story's face when its lines leave room.
     static constexpr int StoryPixels = 12;
+    static QFont StoryFont(int pixels);
 
     void buildControls();
     void resetControls();

@@ -6,7 +6,6 @@
 
 #include "platform/CheckBox.h"
 
-
 namespace {
 
 // Lines under a step's heading are indented by five spaces.

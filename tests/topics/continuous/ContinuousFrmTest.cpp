@@ -397,6 +397,39 @@ private slots:
         QVERIFY(!f.Timer4->Enabled());
     }
 
+    void choiceDuringTheRevealLeavesOnlyTheNewType_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("ticks"); // of the first reveal before the second choice
+        QTest::addColumn<int>("second");
+        for (int first = 0; first < 2; ++first)
+            for (int second = 0; second < 2; ++second)
+                for (int ticks = 0; ticks <= (first == 0 ? 7 : 9); ++ticks)
+                    QTest::addRow("%s, %d ticks, then %s", first == 0 ? "exponential" : "normal",
+                                  ticks, second == 0 ? "exponential" : "normal")
+                        << first << ticks << second;
+    }
+
+    // However far the panel of the first type had come, the second type's
+    // panel shows nothing of the first.
+    void choiceDuringTheRevealLeavesOnlyTheNewType()
+    {
+        QFETCH(int, first);
+        QFETCH(int, ticks);
+        QFETCH(int, second);
+        ContinuousFrm &f = fixture.open();
+        f.Option2(first)->SetValue(true);
+        for (int i = 0; i < ticks; ++i)
+            f.Timer4->Tick();
+        if (first == second)
+            f.Option2(second)->click();
+        else
+            f.Option2(second)->SetValue(true);
+        tickToTheEnd(f);
+        QCOMPARE(f.RevealStep, 10);
+        QCOMPARE(onView(f), expectedViews(f, second == 0 ? ExponentialOpening : NormalOpening).last());
+    }
+
     void titleFadesInAfterAnEarlyChoice()
     {
         ContinuousFrm &f = fixture.open();

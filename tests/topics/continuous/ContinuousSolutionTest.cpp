@@ -356,6 +356,36 @@ private slots:
         QVERIFY(now >= 2);
         QCOMPARE(f.Command2->text(), QStringLiteral("SOLVE"));
     }
+
+    // SOLVE pressed while a type choice still hides the panel: the request
+    // runs inside the hide and its pauses end with time, not with the hide.
+    void solveDuringTheTypeHideRunsToTheEnd()
+    {
+        ContinuousFrm &f = fixture.open();
+        ContinuousFixture::enter(f, In::normal("10", "2", "-", "13"));
+        General::StepDelay = 1;
+        double now = 0;
+        Events::SetClockHook([&now]() { return now; });
+        bool solved = false;
+        Events::SetYieldHook([&]() {
+            now += 0.5;
+            if (f.Timer4->Enabled())
+                f.Timer4->Tick();
+            if (!solved && f.Closing) {
+                solved = true;
+                f.Command2_Click();
+            }
+        });
+        f.Option2(1)->click();
+        QVERIFY(solved);
+        QCOMPARE(typedLines(f).last(), QStringLiteral("DONE."));
+        // The panel comes back once the request has ended.
+        int ticks = 0;
+        while (f.Timer4->Enabled() && ++ticks < 100)
+            f.Timer4->Tick();
+        QVERIFY(!f.Closing);
+        QVERIFY(!f.Text1(3)->isHidden());
+    }
 };
 
 QF_REGISTER_TEST(ContinuousSolutionTest)

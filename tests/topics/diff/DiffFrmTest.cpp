@@ -170,6 +170,25 @@ private slots:
         }
     }
 
+    void tabWalksThePanelTopDown()
+    {
+        DiffFrm &f = fixture.open();
+        const QList<QWidget *> order{f.Check1(6), f.Text1(6),  f.Text1(8),   f.Check1(0),
+                                     f.Text1(0),  f.Text1(2),  f.Check1(1),  f.Text1(1),
+                                     f.Text1(3),  f.Check1(4), f.AlphaCombo, f.Check1(2),
+                                     f.Check1(3)};
+        // Captions that take no focus lie between the stops; Tab passes them.
+        const auto nextStop = [](QWidget *w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        for (int i = 1; i < order.size(); ++i)
+            QVERIFY2(nextStop(order.at(i - 1)) == order.at(i),
+                     qPrintable(order.at(i - 1)->objectName()));
+    }
+
     void rowsEnableTheirInputs()
     {
         DiffFrm &f = fixture.open();

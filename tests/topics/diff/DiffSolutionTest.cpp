@@ -175,23 +175,42 @@ private slots:
         QVERIFY(fixture.messages.isEmpty());
     }
 
-    void stopDuringTheSecondPause()
+    void stopDuringAPause_data()
     {
+        QTest::addColumn<int>("typedLines");
+        QTest::addColumn<int>("pauseNumber");
+        // The example's whole solution is 30 lines; the pauses follow lines
+        // 5, 15, 24 and 27.
+        QTest::newRow("first pause") << 5 << 1;
+        QTest::newRow("second pause") << 15 << 2;
+        QTest::newRow("third pause") << 24 << 3;
+        QTest::newRow("fourth pause") << 27 << 4;
+    }
+
+    void stopDuringAPause()
+    {
+        QFETCH(int, typedLines);
+        QFETCH(int, pauseNumber);
         DiffFrm &f = fixture.open();
         DiffFixture::enter(f, DiffFixture::example());
         // Pauses of a second on a test clock that moves a tenth at each
-        // yield; STOP is pressed once the pooled variance is typed, so the
-        // first pause has run its course and the second ends at once.
+        // yield; STOP is pressed once the block before the pause is typed, so
+        // the pauses before it have run their course and this one ends at once.
         General::StepDelay = 1;
         double now = 0;
         Events::SetClockHook([&now]() { return now; });
-        const QString upToSp =
-            lines(firstTwoBlocks({"10", "4", "5", "8", "4", "5", "4", "4", "4", "2"}));
+        const QStringList whole = solution({"10", "4", "5", "8", "4", "5", "4", "4", "4", "2",
+                                            "1.581", "0.05", "8", "0.025", "2.306"},
+                                           false);
+        const QString upToPause = lines(whole.mid(0, typedLines));
         bool stopped = false;
         double stoppedAt = 0;
+        // The typewriter yields after the CR and after the LF of the last
+        // line; the third yield with that text is the pause's own.
+        int yieldsAtPause = 0;
         Events::SetYieldHook([&]() {
             now += 0.1;
-            if (!stopped && typed(f) == upToSp) {
+            if (!stopped && typed(f) == upToPause && ++yieldsAtPause == 3) {
                 stopped = true;
                 stoppedAt = now;
                 f.Command2_Click();
@@ -199,9 +218,9 @@ private slots:
         });
         f.Command2_Click();
         QVERIFY(stopped);
-        QVERIFY(stoppedAt > 1.0);
+        QVERIFY(stoppedAt > pauseNumber - 1);
         QVERIFY(now - stoppedAt < 0.15);
-        QCOMPARE(typed(f), upToSp);
+        QCOMPARE(typed(f), upToPause);
         QVERIFY(fixture.messages.isEmpty());
         QCOMPARE(f.Command2->text(), QStringLiteral("SOLVE"));
         QVERIFY(!f.RequestRunning());

@@ -200,6 +200,44 @@ private slots:
         QCOMPARE(fixture.messages, QStringList{message});
     }
 
+    void everyListedLevelLooksUpItsHalf_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("half");
+        QTest::addColumn<QString>("critical");
+        // Halved in single precision, each level still matches the table's
+        // row exactly.
+        QTest::newRow("0.1") << "0.1"
+                             << "0.05"
+                             << "1.86";
+        QTest::newRow("0.05") << "0.05"
+                              << "0.025"
+                              << "2.306";
+        QTest::newRow("0.025") << "0.025"
+                               << "0.0125"
+                               << "2.752";
+        QTest::newRow("0.010") << "0.010"
+                               << "0.005"
+                               << "3.355";
+        QTest::newRow("0.005") << "0.005"
+                               << "0.0025"
+                               << "3.833";
+    }
+
+    void everyListedLevelLooksUpItsHalf()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, half);
+        QFETCH(QString, critical);
+        DiffFrm &f = fixture.open();
+        DiffFixture::enter(f, DiffFixture::example(level));
+        diff d(f);
+        QVERIFY(!d.Error);
+        QVERIFY(fixture.messages.isEmpty());
+        QCOMPARE(d.GetHalfA(), half);
+        QCOMPARE(d.GetTT(), critical);
+    }
+
     void highestRowOfTheTableIsFound()
     {
         DiffFrm &f = fixture.open();

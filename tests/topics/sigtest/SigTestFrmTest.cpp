@@ -489,6 +489,20 @@ private slots:
             QVERIFY(f.Picture1->font().pixelSize() < 12);
     }
 
+    // A reloaded window types its next text, even a question alone, in the
+    // designed face, not in the one an earlier story shrank.
+    void reloadPutsTheStoryFaceBack()
+    {
+        SigTestFrm &f = fixture.open();
+        SigTestFixture::enter(
+            f, SigTestFixture::test("1000", "507.2531", "12.54321", A05, "500.125", Upper));
+        f.Picture1_MouseMove();
+        QVERIFY(f.Picture1->font().pixelSize() < 12);
+        f.Unload();
+        f.Load();
+        QCOMPARE(f.Picture1->font().pixelSize(), 12);
+    }
+
     void hypothesisBoxesHandOverOnlyTheQuestion_data()
     {
         QTest::addColumn<int>("index");

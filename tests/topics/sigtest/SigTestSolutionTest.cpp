@@ -229,8 +229,16 @@ private slots:
 
         General::StepDelay = 10;
         double now = 1000;
-        Events::SetClockHook([&now]() { return now; });
+        // Only a pause reads the clock, so a read after the step was typed
+        // shows that its pause has begun.
+        int clockReads = 0;
+        Events::SetClockHook([&]() {
+            ++clockReads;
+            return now;
+        });
         double stoppedAt = -1;
+        int readsWhenTyped = -1;
+        bool pauseHadBegun = false;
         // The two halves of the last line break each yield once; the third
         // yield with the same text is the pause.
         int yieldsAfterTheStep = 0;
@@ -238,13 +246,17 @@ private slots:
             now += 0.01;
             if (SigTestFixture::typed(f) != before)
                 return;
+            if (readsWhenTyped < 0)
+                readsWhenTyped = clockReads;
             if (stoppedAt < 0 && ++yieldsAfterTheStep == 3) {
                 stoppedAt = now;
+                pauseHadBegun = clockReads > readsWhenTyped;
                 f.Command2_Click();
             }
         });
         f.Command2_Click();
         QVERIFY(stoppedAt > 0);
+        QVERIFY2(pauseHadBegun, "STOP was pressed before the pause began");
         QCOMPARE(SigTestFixture::typed(f), before);
         QVERIFY2(now - stoppedAt < 0.05, "the pause ran on after STOP");
         QCOMPARE(f.Command2->text(), QStringLiteral("SOLVE"));

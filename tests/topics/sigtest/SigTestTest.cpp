@@ -197,6 +197,24 @@ private slots:
         QTest::newRow("two-tailed at 0.010 reads the 0.005 row")
             << F::test("10", "5.5", "1", A01, "5", TwoTailed) << "TableT"
             << "3.25";
+        QTest::newRow("half of 0.1 is 0.05")
+            << F::test("10", "5.5", "1", A10, "5", TwoTailed) << "getTableAlpha"
+            << "0.05";
+        QTest::newRow("half of 0.025 is 0.0125")
+            << F::test("10", "5.5", "1", A025, "5", TwoTailed) << "getTableAlpha"
+            << "0.0125";
+        QTest::newRow("half of 0.005 is 0.0025")
+            << F::test("10", "5.5", "1", A005, "5", TwoTailed) << "getTableAlpha"
+            << "0.0025";
+        QTest::newRow("one-sided at 0.010 reads the level as chosen")
+            << F::test("10", "5.5", "1", A01, "5", Lower) << "getTableAlpha"
+            << "0.01";
+        QTest::newRow("1000 degrees of freedom, the last rows of the table")
+            << F::test("1001", "5.5", "1", A05, "5", Upper) << "TableT"
+            << "1.646";
+        QTest::newRow("1000 degrees of freedom, two-tailed at 0.025")
+            << F::test("1001", "5.5", "1", A025, "5", TwoTailed) << "TableT"
+            << "2.245";
         QTest::newRow("two-tailed at 0.1 reads the 0.05 row")
             << F::test("10", "5.5", "1", A10, "5", TwoTailed) << "TableT"
             << "1.833";
