@@ -2,10 +2,10 @@
 """Random input storm against the real program under Xvfb.
 
     Xvfb :95 -screen 0 1280x1024x24 &
-    tools/storm/storm.py SEED EVENTS MAXSECONDS LOGDIR [--fast] [--topicN]
+    tools/storm/storm.py RUN EVENTS MAXSECONDS LOGDIR [--fast] [--topicN]
 
 Clicks, keys, typed text, clipboard contents and SOLVE/BACK presses in a
-sequence fixed by the seed (timing still varies). After each batch of events
+sequence fixed by the run number (timing still varies). After each batch of events
 the process must be alive and each of its windows must answer a _NET_WM_PING
 (xping.c, built on first use); a window that does not is a hang, and gdb
 dumps the stacks. Sanitizer reports and Qt warnings on stderr are noted in
@@ -24,11 +24,11 @@ ENV = dict(os.environ, DISPLAY=DISPLAY, QT_QPA_PLATFORM='xcb',
            ASAN_OPTIONS='detect_leaks=0:halt_on_error=1',
            UBSAN_OPTIONS='print_stacktrace=1:halt_on_error=0')
 
-seed = int(sys.argv[1]); total = int(sys.argv[2]); maxsec = float(sys.argv[3])
+run = int(sys.argv[1]); total = int(sys.argv[2]); maxsec = float(sys.argv[3])
 logdir = sys.argv[4]; fast = '--fast' in sys.argv
 PREF = next((int(a[7:]) for a in sys.argv if a.startswith('--topic')), None)
 os.makedirs(logdir, exist_ok=True)
-rng = random.Random(seed)
+rng = random.Random(run)
 evlog = open(os.path.join(logdir, 'events.log'), 'w', buffering=1)
 summary = open(os.path.join(logdir, 'summary.log'), 'w', buffering=1)
 
@@ -38,7 +38,7 @@ def log(msg):
 
 
 def note(msg):
-    line = '%s seed=%d %s' % (time.strftime('%H:%M:%S'), seed, msg)
+    line = '%s run=%d %s' % (time.strftime('%H:%M:%S'), run, msg)
     summary.write(line + '\n')
     print(line, flush=True)
 
