@@ -7,8 +7,8 @@ collapses or expands, SOLVE/STOP/SOLVE at once, BACK right after.
 import os, random, subprocess, sys, time
 sys.argv = [sys.argv[0], '0', '0', '0', sys.argv[1]] + sys.argv[2:]
 import importlib.util
-spec = importlib.util.spec_from_file_location('storm', os.path.join(os.path.dirname(__file__), 'storm.py'))
-storm = importlib.util.module_from_spec(spec); spec.loader.exec_module(storm)
+storm_file = importlib.util.spec_from_file_location('storm', os.path.join(os.path.dirname(__file__), 'storm.py'))
+storm = importlib.util.module_from_spec(storm_file); storm_file.loader.exec_module(storm)
 xdo, note, log = storm.xdo, storm.note, storm.log
 
 app = storm.App(); app.start()
