@@ -8,7 +8,10 @@ namespace FormGeometry {
 constexpr int Width = 640;
 constexpr int Height = 440;
 // Designs give positions in twips; the windows work in pixels.
-constexpr int Px(int twips) { return twips / 15; }
+constexpr int Px(int twips)
+{
+    return twips / 15;
+}
 // Puts a control where a design, in twips, places it.
 inline void Place(QWidget *w, int left, int top, int width, int height)
 {

@@ -32,8 +32,7 @@ Windows &windows()
     return w;
 }
 
-template <class T>
-T &get(std::unique_ptr<T> &slot)
+template <class T> T &get(std::unique_ptr<T> &slot)
 {
     if (!slot)
         slot = std::make_unique<T>();
@@ -41,14 +40,38 @@ T &get(std::unique_ptr<T> &slot)
 }
 } // namespace
 
-MainMenu &mainMenu() { return get(windows().menu); }
-frmSplash &splash() { return get(windows().splash); }
-Setting &setting() { return get(windows().setting); }
-HistogramFrm &histogram() { return get(windows().histogram); }
-DistributionFrm &distribution() { return get(windows().distribution); }
-ContinuousFrm &continuous() { return get(windows().continuous); }
-SigTestFrm &sigTest() { return get(windows().sigTest); }
-DiffFrm &diff() { return get(windows().diff); }
+MainMenu &mainMenu()
+{
+    return get(windows().menu);
+}
+frmSplash &splash()
+{
+    return get(windows().splash);
+}
+Setting &setting()
+{
+    return get(windows().setting);
+}
+HistogramFrm &histogram()
+{
+    return get(windows().histogram);
+}
+DistributionFrm &distribution()
+{
+    return get(windows().distribution);
+}
+ContinuousFrm &continuous()
+{
+    return get(windows().continuous);
+}
+SigTestFrm &sigTest()
+{
+    return get(windows().sigTest);
+}
+DiffFrm &diff()
+{
+    return get(windows().diff);
+}
 
 TopicFrm *topic(int index)
 {

@@ -17,7 +17,8 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("answer");
-        QTest::newRow("Enter takes the default, Yes") << int(Qt::Key_Return) << int(MessageBox::Yes);
+        QTest::newRow("Enter takes the default, Yes")
+            << int(Qt::Key_Return) << int(MessageBox::Yes);
         QTest::newRow("Escape answers No") << int(Qt::Key_Escape) << int(MessageBox::No);
     }
 

@@ -368,8 +368,7 @@ private slots:
         frm->Command2->click();
         QVERIFY(reopened);
         QCOMPARE(reopenedRequests, 1);
-        QCOMPARE(frm->EqText->TextBox()->toPlainText(),
-                 QStringLiteral("second request\nDONE.\n"));
+        QCOMPARE(frm->EqText->TextBox()->toPlainText(), QStringLiteral("second request\nDONE.\n"));
         QVERIFY2(Events::Clock() - start < 5, "the abandoned pause ran on");
         checkIdleButton();
         // And the window takes another request as usual.

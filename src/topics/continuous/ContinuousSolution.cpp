@@ -10,7 +10,6 @@
 #include "platform/MessageBox.h"
 #include "platform/OptionButton.h"
 
-
 namespace {
 
 // Continuation lines of a probability and of the mean block line up under

@@ -5,7 +5,6 @@
 #include "Diff.h"
 #include "DiffFrm.h"
 
-
 namespace {
 
 QString blanks(int count)

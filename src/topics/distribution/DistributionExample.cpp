@@ -101,7 +101,6 @@ void DistributionFrm::ShowExampleProblem(bool questionOnly)
         ++letterCount;
     }
 
-    ExampleText::Guarded([&] {
-        ExampleText::HandOver(Picture1, statement, questions, questionOnly);
-    });
+    ExampleText::Guarded(
+        [&] { ExampleText::HandOver(Picture1, statement, questions, questionOnly); });
 }

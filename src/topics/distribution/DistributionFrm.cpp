@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 namespace {
 
 TopicFrm::Design design()

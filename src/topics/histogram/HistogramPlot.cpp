@@ -122,8 +122,7 @@ void Histogram::Plot()
             if (row < 0) {
                 label->hide();
             } else {
-                HistogramFrm::PlaceLabel(label, at,
-                                         baseline + 70 + row * label->height() * Twips);
+                HistogramFrm::PlaceLabel(label, at, baseline + 70 + row * label->height() * Twips);
                 label->show();
                 lastOnRow[static_cast<std::size_t>(row)] = label;
             }

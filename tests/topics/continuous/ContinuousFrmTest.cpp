@@ -427,7 +427,8 @@ private slots:
             f.Option2(second)->SetValue(true);
         tickToTheEnd(f);
         QCOMPARE(f.RevealStep, 10);
-        QCOMPARE(onView(f), expectedViews(f, second == 0 ? ExponentialOpening : NormalOpening).last());
+        QCOMPARE(onView(f),
+                 expectedViews(f, second == 0 ? ExponentialOpening : NormalOpening).last());
     }
 
     void titleFadesInAfterAnEarlyChoice()

@@ -193,13 +193,10 @@ private slots:
                                                         I + "C(171, 3)0.3^(3).0.7^(168)",
                                                         I + "(171!)/(3!168!)0.3^(3).0.7^(168)"}
                                          << QStringList();
-        QTest::newRow("n = 171 fewer") << F::binomial("171", "30", 1, "3")
-                                       << QStringList{"Data given:",
-                                                      "n = 171, p = 0.3, P(y < 3) = ?;",
-                                                      "",
-                                                      binomial,
-                                                      ""}
-                                       << QStringList();
+        QTest::newRow("n = 171 fewer")
+            << F::binomial("171", "30", 1, "3")
+            << QStringList{"Data given:", "n = 171, p = 0.3, P(y < 3) = ?;", "", binomial, ""}
+            << QStringList();
         // A block whose values cannot be computed ends before any of it is
         // typed, not after minutes of typing its list of terms.
         QTest::newRow("poisson list of 1000 terms whose values overflow")

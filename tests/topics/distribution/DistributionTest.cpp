@@ -179,22 +179,22 @@ private slots:
         QTest::newRow("fractional y below, decided on the next whole value")
             << F::binomial("5", "75.6", 1, "4.4") << "GetPListStr_Less"
             << "1 - P(y = 5)";
-        QTest::newRow("fractional y below, its sum") << F::binomial("5", "75.6", 1, "4.4")
-                                                     << "BP_Less"
-                                                     << "0.753";
-        QTest::newRow("poisson fractional y below") << F::poisson("2.5", 1, "2.5")
-                                                    << "PGetPListStr_Less"
-                                                    << "P(y = 0) + P(y = 1) + P(y = 2)";
-        QTest::newRow("poisson fractional y above") << F::poisson("2.5", 2, "2.5")
-                                                    << "PGetPListStr_More"
-                                                    << "1 - P(y = 0) - P(y = 1) - P(y = 2)";
+        QTest::newRow("fractional y below, its sum")
+            << F::binomial("5", "75.6", 1, "4.4") << "BP_Less"
+            << "0.753";
+        QTest::newRow("poisson fractional y below")
+            << F::poisson("2.5", 1, "2.5") << "PGetPListStr_Less"
+            << "P(y = 0) + P(y = 1) + P(y = 2)";
+        QTest::newRow("poisson fractional y above")
+            << F::poisson("2.5", 2, "2.5") << "PGetPListStr_More"
+            << "1 - P(y = 0) - P(y = 1) - P(y = 2)";
         // More digits than a single keeps: the y every line shows is whole.
         QTest::newRow("y beyond single precision is the whole number shown")
             << F::binomial("10", "30", 0, "3.00000001") << "BP"
             << "0.267";
-        QTest::newRow("poisson y beyond single precision") << F::poisson("2.5", 0, "3.00000001")
-                                                           << "PP"
-                                                           << "0.214";
+        QTest::newRow("poisson y beyond single precision")
+            << F::poisson("2.5", 0, "3.00000001") << "PP"
+            << "0.214";
         // Many rounded terms add up to a little outside [0, 1].
         QTest::newRow("complement of many terms is not negative")
             << F::binomial("100", "1", 2, "5") << "BP_More"

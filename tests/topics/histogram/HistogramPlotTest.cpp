@@ -197,14 +197,12 @@ private slots:
         // ones: they carry their caption but are not shown.
         QTest::addColumn<QList<int>>("leftOut");
         QTest::newRow("11 classes") << 121 << 11 << QList<int>{1, 3, 5, 7, 9, 11} << QList<int>{};
-        QTest::newRow("20 classes") << 400 << 20
-                                    << QList<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21}
-                                    << QList<int>{};
+        QTest::newRow("20 classes")
+            << 400 << 20 << QList<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21} << QList<int>{};
         // Class 55's lower bound, pushed back from the box's right edge,
         // would touch the caption of class 43.
-        QTest::newRow("55 classes") << 3000 << 55
-                                    << QList<int>{1, 7, 13, 19, 25, 31, 37, 43, 49, 55}
-                                    << QList<int>{9};
+        QTest::newRow("55 classes")
+            << 3000 << 55 << QList<int>{1, 7, 13, 19, 25, 31, 37, 43, 49, 55} << QList<int>{9};
     }
 
     void axisLabelsForManyClasses()
