@@ -6,7 +6,9 @@
 #include "shared/General.h"
 #include "shared/Typer.h"
 #include "shell/Forms.h"
+#include "shell/MainMenu.h"
 
+#include <QString>
 #include <QStringList>
 
 // The start every topic-window test shares: fresh windows, instant typing and
@@ -49,6 +51,20 @@ public:
         while (revealed && f.Timer4->Enabled() && ++ticks < 100)
             f.Timer4->Tick();
         return f;
+    }
+
+    // What the example engine's tags hold until a window hands it something.
+    static QString EngineSentinel() { return QStringLiteral("(untouched)"); }
+
+    // Marks the example engine as untouched, so that a test can see what a
+    // window hands it next.
+    static void MarkEngine()
+    {
+        MainMenu &menu = Forms::mainMenu();
+        menu.ProblemTimer->Tag = EngineSentinel();
+        menu.QuestionTimer->Tag = EngineSentinel();
+        menu.ProblemTimer->SetEnabled(false);
+        menu.QuestionPanel = nullptr;
     }
 
     void close()

@@ -17,7 +17,7 @@ namespace {
 using In = ContinuousInputs;
 
 const QString CR = QStringLiteral("\r");
-const QString Sentinel = QStringLiteral("(untouched)");
+const QString Sentinel = TopicWindowFixture::EngineSentinel();
 
 QColor backColor(const QLineEdit *box)
 {
@@ -121,15 +121,6 @@ class ContinuousFrmTest : public QObject
     {
         QCOMPARE(box->isEnabled(), enabled);
         QCOMPARE(backColor(box), enabled ? Colors::WindowBackground() : Colors::Grey());
-    }
-
-    static void markEngine()
-    {
-        MainMenu &menu = Forms::mainMenu();
-        menu.ProblemTimer->Tag = Sentinel;
-        menu.QuestionTimer->Tag = Sentinel;
-        menu.ProblemTimer->SetEnabled(false);
-        menu.QuestionPanel = nullptr;
     }
 
     // Runs the reveal timer to its end, the view after each tick.
@@ -580,7 +571,7 @@ private slots:
         QFETCH(QString, questions);
         ContinuousFrm &f = fixture.open();
         ContinuousFixture::enter(f, inputs);
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Picture1_MouseMove();
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag, statement);
@@ -596,7 +587,7 @@ private slots:
         ContinuousFixture::choose(f, 0);
         f.Check1(5)->SetValue(1);
         ContinuousFixture::enter(f, In::normal("12", "0.1", "-", "11.9"));
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Picture1_MouseMove();
         QCOMPARE(Forms::mainMenu().QuestionTimer->Tag,
                  "a. Find the probability that this process underfills a" + CR + "bottle." + CR +
@@ -606,7 +597,7 @@ private slots:
     void noTypeHandsOverNothing()
     {
         ContinuousFrm &f = fixture.open();
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Picture1_MouseMove();
         f.Text1(0)->setText(QStringLiteral("5"));
         f.Text1(4)->setText(QStringLiteral("5"));
@@ -635,7 +626,7 @@ private slots:
         QFETCH(bool, questionOnly);
         ContinuousFrm &f = fixture.open();
         ContinuousFixture::enter(f, In::exponential("0.5", "1"));
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Text1(index)->setText(QStringLiteral("7"));
         MainMenu &menu = Forms::mainMenu();
         const QString lower = index == 4 ? "7" : "1";
@@ -652,7 +643,7 @@ private slots:
     {
         ContinuousFrm &f = fixture.open();
         ContinuousFixture::enter(f, In::exponential("0.5"));
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.CalMeanLabel_Click();
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag, "a. Find the expected time to failure, variance and" + CR +
@@ -664,7 +655,7 @@ private slots:
     {
         ContinuousFrm &f = fixture.open();
         ContinuousFixture::enter(f, In::exponential("0.5"));
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Check1(2)->SetValue(1);
         f.Option1(1)->SetValue(1);
         f.Option1(2)->SetValue(1);

@@ -27,7 +27,7 @@ QString question(const QString &level)
            QStringLiteral("~ significance level.") + CR;
 }
 
-const QString Sentinel = QStringLiteral("(untouched)");
+const QString Sentinel = TopicWindowFixture::EngineSentinel();
 
 // The data rows: check box and the boxes (or list) it governs.
 struct Row
@@ -60,15 +60,6 @@ class DiffFrmTest : public QObject
         if (row.boxes.isEmpty())
             boxes << f.AlphaCombo;
         return boxes;
-    }
-
-    static void markEngine()
-    {
-        MainMenu &menu = Forms::mainMenu();
-        menu.ProblemTimer->Tag = Sentinel;
-        menu.QuestionTimer->Tag = Sentinel;
-        menu.ProblemTimer->SetEnabled(false);
-        menu.QuestionPanel = nullptr;
     }
 
 private slots:
@@ -225,7 +216,7 @@ private slots:
             f.Check1(row.check)->SetValue(1);
         }
         QVERIFY(f.Check1(2)->isEnabled());
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Check1(2)->SetValue(1);
         MainMenu &menu = Forms::mainMenu();
         // The question alone is handed to the panel.
@@ -237,7 +228,7 @@ private slots:
 
         // Losing a row unticks and disables the question, which queues the
         // question once more.
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Check1(unticked)->SetValue(0);
         QCOMPARE(f.Check1(2)->Value(), 0);
         QVERIFY(!f.Check1(2)->isEnabled());
@@ -423,7 +414,7 @@ private slots:
         QFETCH(QString, level);
         DiffFrm &f = fixture.open();
         DiffFixture::enter(f, DiffFixture::make("10", "4", "5", "8", "4", "5", alpha, false));
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Picture1_MouseMove();
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag, Story);
@@ -443,7 +434,7 @@ private slots:
     {
         QFETCH(int, index);
         DiffFrm &f = fixture.open();
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Text1(index)->setText(QStringLiteral("3"));
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag, Story);
@@ -454,7 +445,7 @@ private slots:
     void otherBoxesHandOverNothing()
     {
         DiffFrm &f = fixture.open();
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         for (const Row &row : DataRows)
             f.Check1(row.check)->SetValue(1);
         f.AlphaCombo->setCurrentIndex(1);

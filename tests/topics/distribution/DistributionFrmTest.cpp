@@ -41,7 +41,7 @@ QString poissonStory(const QString &rate)
            QStringLiteral("a randomly selected hour of operation.");
 }
 
-const QString Sentinel = QStringLiteral("(untouched)");
+const QString Sentinel = TopicWindowFixture::EngineSentinel();
 
 } // namespace
 
@@ -66,15 +66,6 @@ class DistributionFrmTest : public QObject
         QCOMPARE(f.greek(0)->isEnabled(), available);
         QCOMPARE(f.greek(1)->isEnabled(), available);
         QCOMPARE(f.WhereLabel->isEnabled(), available);
-    }
-
-    static void markEngine()
-    {
-        MainMenu &menu = Forms::mainMenu();
-        menu.ProblemTimer->Tag = Sentinel;
-        menu.QuestionTimer->Tag = Sentinel;
-        menu.ProblemTimer->SetEnabled(false);
-        menu.QuestionPanel = nullptr;
     }
 
 private slots:
@@ -424,7 +415,7 @@ private slots:
         QFETCH(QString, questions);
         DistributionFrm &f = fixture.open();
         DistributionFixture::enter(f, inputs);
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Picture1_MouseMove();
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag, statement);
@@ -437,7 +428,7 @@ private slots:
     {
         DistributionFrm &f = fixture.open();
         DistributionFixture::enter(f, DistributionFixture::binomial("10", "30", 1, "3"));
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Text1(3)->setText(QStringLiteral("4"));
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag,
@@ -461,7 +452,7 @@ private slots:
     {
         QFETCH(int, index);
         DistributionFrm &f = fixture.open();
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Text1(index)->setText(QStringLiteral("8"));
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag,
@@ -474,7 +465,7 @@ private slots:
     {
         DistributionFrm &f = fixture.open();
         DistributionFixture::enter(f, DistributionFixture::poisson("2"));
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.CalMeanLabel_Click();
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag,
@@ -486,7 +477,7 @@ private slots:
 
         // Losing the data unticks the mean question, which hands over the
         // questions once more, now without it.
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Check1(4)->SetValue(0);
         QCOMPARE(f.Check1(5)->Value(), 0);
         QCOMPARE(menu.ProblemTimer->Tag, QString());
@@ -496,7 +487,7 @@ private slots:
     void otherBoxesHandOverNothing()
     {
         DistributionFrm &f = fixture.open();
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Check1(0)->SetValue(1);
         f.Check1(1)->SetValue(1);
         f.Check1(2)->SetValue(1);

@@ -16,7 +16,7 @@
 namespace {
 
 const QString CR = QStringLiteral("\r");
-const QString Sentinel = QStringLiteral("(untouched)");
+const QString Sentinel = TopicWindowFixture::EngineSentinel();
 
 QString story(const QString &u0, const QString &n, const QString &y, const QString &s)
 {
@@ -48,15 +48,6 @@ class SigTestFrmTest : public QObject
         QVERIFY2(box->isEnabled() == enabled, qPrintable(box->objectName()));
         QCOMPARE(InputPanel::BoxBackColor(box),
                  enabled ? Colors::WindowBackground() : Colors::Grey());
-    }
-
-    static void markEngine()
-    {
-        MainMenu &menu = Forms::mainMenu();
-        menu.ProblemTimer->Tag = Sentinel;
-        menu.QuestionTimer->Tag = Sentinel;
-        menu.ProblemTimer->SetEnabled(false);
-        menu.QuestionPanel = nullptr;
     }
 
     // Ticks the four figures, so that the hypotheses become available.
@@ -451,7 +442,7 @@ private slots:
         QFETCH(QString, questionText);
         SigTestFrm &f = fixture.open();
         SigTestFixture::enter(f, inputs);
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Picture1_MouseMove();
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag, statement);
@@ -516,7 +507,7 @@ private slots:
         QFETCH(int, index);
         SigTestFrm &f = fixture.open();
         SigTestFixture::enter(f, SigTestFixture::test("10", "507", "12", A025, "500", Upper));
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Text1(index)->setText(QStringLiteral("501"));
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag, question("0.025"));
@@ -540,7 +531,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, statement);
         SigTestFrm &f = fixture.open();
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         f.Text1(index)->setText(QStringLiteral("12.5"));
         MainMenu &menu = Forms::mainMenu();
         QCOMPARE(menu.ProblemTimer->Tag, statement);
@@ -551,7 +542,7 @@ private slots:
     void ticksAndChoicesHandOverNothing()
     {
         SigTestFrm &f = fixture.open();
-        markEngine();
+        TopicWindowFixture::MarkEngine();
         tickFigures(f);
         f.AlphaCombo->setCurrentIndex(A05);
         f.Check1(2)->SetValue(1);
