@@ -76,22 +76,22 @@ void SigTestFrm::SolveRequest()
     TypeLine(QString());
     if (oneTail && lower) {
         TypeLine(
-            Line({QStringLiteral("For t < "), d.getU2(), QStringLiteral(", we reject Ho if")}));
+            Line({QStringLiteral("For Ha: u < "), d.getU2(), QStringLiteral(", we reject Ho if")}));
         TypeLine(Indent + QStringLiteral("t < - tn-1,a"));
         TypeLine(Line({Indent, QStringLiteral("t < - t("), d.GetN_1(), QStringLiteral(","),
                        d.getAlpha(), QStringLiteral(")")}));
         TypeLine(Line({Indent, QStringLiteral("t < "), d.TableT()}));
     } else if (oneTail && upper) {
         TypeLine(
-            Line({QStringLiteral("For t > "), d.getU1(), QStringLiteral(", we reject Ho if")}));
+            Line({QStringLiteral("For Ha: u > "), d.getU1(), QStringLiteral(", we reject Ho if")}));
         TypeLine(Indent + QStringLiteral("t > tn-1,a"));
         TypeLine(Line({Indent, QStringLiteral("t > t("), d.GetN_1(), QStringLiteral(","),
                        d.getAlpha(), QStringLiteral(")")}));
         TypeLine(Line({Indent, QStringLiteral("t > "), d.TableT()}));
     } else if (!oneTail) {
         // Half the level in each tail.
-        TypeLine(
-            Line({QStringLiteral("For |t| > "), d.getU1(), QStringLiteral(", we reject Ho if")}));
+        TypeLine(Line(
+            {QStringLiteral("For Ha: u <> "), d.GetMean(), QStringLiteral(", we reject Ho if")}));
         TypeLine(Indent + QStringLiteral("|t| > tn-1,a/2"));
         TypeLine(Line({Indent, QStringLiteral("|t| > t("), d.GetN_1(), QStringLiteral(","),
                        d.getTableAlpha(), QStringLiteral(")")}));

@@ -62,12 +62,14 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         using F = SigTestFixture;
-        const QStringList upperRegion = region(
-            {"For t > 5, we reject Ho if", I + "t > tn-1,a", I + "t > t(9,0.05)", I + "t > 1.833"});
-        const QStringList lowerRegion = region({"For t < 5, we reject Ho if", I + "t < - tn-1,a",
-                                                I + "t < - t(9,0.05)", I + "t < -1.833"});
-        const QStringList twoRegion = region({"For |t| > 5, we reject Ho if", I + "|t| > tn-1,a/2",
-                                              I + "|t| > t(9,0.025)", I + "|t| > 2.262"});
+        const QStringList upperRegion = region({"For Ha: u > 5, we reject Ho if", I + "t > tn-1,a",
+                                                I + "t > t(9,0.05)", I + "t > 1.833"});
+        const QStringList lowerRegion =
+            region({"For Ha: u < 5, we reject Ho if", I + "t < - tn-1,a", I + "t < - t(9,0.05)",
+                    I + "t < -1.833"});
+        const QStringList twoRegion =
+            region({"For Ha: u <> 5, we reject Ho if", I + "|t| > tn-1,a/2", I + "|t| > t(9,0.025)",
+                    I + "|t| > 2.262"});
 
         QTest::newRow("upper tail, not rejected")
             << F::test("10", "5.5", "1", A05, "5", Upper)
@@ -108,7 +110,7 @@ private slots:
             << F::test("9", "4.333", "1", A05, "5", TwoTailed)
             << dataLines("n = 9, y = 4.333, s = 1, u0 = 5, a = 0.05;") + hypotheses("5", "<> 5") +
                    Statistic +
-                   region({"For |t| > 5, we reject Ho if", I + "|t| > tn-1,a/2",
+                   region({"For Ha: u <> 5, we reject Ho if", I + "|t| > tn-1,a/2",
                            I + "|t| > t(8,0.025)", I + "|t| > 2.306"}) +
                    experiment("(4.333-5)/(1/root(9))", "-2.001") +
                    conclusion("Since |t| < 2.306, we fail to reject Ho. We therefore have "
@@ -117,7 +119,7 @@ private slots:
             << F::test("10", "6.2", "1", A01, "5", TwoTailed)
             << dataLines("n = 10, y = 6.2, s = 1, u0 = 5, a = 0.01;") + hypotheses("5", "<> 5") +
                    Statistic +
-                   region({"For |t| > 5, we reject Ho if", I + "|t| > tn-1,a/2",
+                   region({"For Ha: u <> 5, we reject Ho if", I + "|t| > tn-1,a/2",
                            I + "|t| > t(9,0.005)", I + "|t| > 3.25"}) +
                    experiment("(6.2-5)/(1/root(10))", "3.795") +
                    conclusion("Since |t| > 3.25, we succeed to reject Ho. We therefore have "
@@ -129,12 +131,25 @@ private slots:
             << own
             << dataLines("n = 25, y = 507, s = 12, u0 = 500, a = 0.1;") +
                    hypotheses("500", "> 505") + Statistic +
-                   region({"For t > 505, we reject Ho if", I + "t > tn-1,a", I + "t > t(24,0.1)",
-                           I + "t > 1.318"}) +
+                   region({"For Ha: u > 505, we reject Ho if", I + "t > tn-1,a",
+                           I + "t > t(24,0.1)", I + "t > 1.318"}) +
                    experiment("(507-500)/(12/root(25))", "2.917") +
                    conclusion("Since t > 1.318, we have sufficient evidence to reject Ho. We "
                               "therefore have enough evidence to suggest that the true mean is "
                               "more than 500.");
+
+        SigInputs ownLower = F::test("25", "493", "12", A10, "500", Lower);
+        ownLower.ha = "495";
+        QTest::newRow("lower alternative as edited, t against u0")
+            << ownLower
+            << dataLines("n = 25, y = 493, s = 12, u0 = 500, a = 0.1;") +
+                   hypotheses("500", "< 495") + Statistic +
+                   region({"For Ha: u < 495, we reject Ho if", I + "t < - tn-1,a",
+                           I + "t < - t(24,0.1)", I + "t < -1.318"}) +
+                   experiment("(493-500)/(12/root(25))", "-2.917") +
+                   conclusion("Since t < -1.318, we have sufficient evidence to reject Ho. We "
+                              "therefore have enough evidence to suggest that the true mean is "
+                              "less than 500.");
 
         QTest::newRow("s = 0 stops after the values of step 4")
             << F::test("10", "5.5", "0", A05, "5", Upper)
@@ -219,7 +234,7 @@ private slots:
         const QStringList all =
             dataLines("n = 10, y = 5.5, s = 1, u0 = 5, a = 0.05;") + hypotheses("5", "> 5") +
             Statistic +
-            region({"For t > 5, we reject Ho if", I + "t > tn-1,a", I + "t > t(9,0.05)",
+            region({"For Ha: u > 5, we reject Ho if", I + "t > tn-1,a", I + "t > t(9,0.05)",
                     I + "t > 1.833"}) +
             experiment("(5.5-5)/(1/root(10))", "1.581") +
             conclusion("Since it is not true that t > 1.833, we don't have sufficient evidence "
