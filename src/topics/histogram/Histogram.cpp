@@ -41,6 +41,9 @@ void Histogram::parse(const QString &text)
     int count = 0;
     QString token;
     QChar previous;
+    // A blank or tab after the token's last character: the number has ended,
+    // and only a separator may follow.
+    bool tokenClosed = false;
     try {
         const int length = text.size();
         for (int p = 0; p < length; ++p) {
@@ -49,13 +52,19 @@ void Histogram::parse(const QString &text)
                                    (ch == QLatin1Char('\n') && previous != QLatin1Char('\r'));
             if ((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.') ||
                 ch == QLatin1Char('-')) {
+                // Gluing "12 15 17" or a row pasted from a spreadsheet into
+                // one value would also work on data the student never typed.
+                if (tokenClosed)
+                    throw RuntimeError(RuntimeError::TypeMismatch);
                 token += ch;
             } else if (ch == QLatin1Char(',') || lineBreak) {
                 DataValues.at(static_cast<std::size_t>(count)) = Convert::CDbl(token);
                 ++count;
                 token.clear();
-            } else if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t') &&
-                       ch != QLatin1Char('\n')) {
+                tokenClosed = false;
+            } else if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t')) {
+                tokenClosed = !token.isEmpty();
+            } else if (ch != QLatin1Char('\n')) {
                 // Folding a typo into its neighbours ("3a5" read as 35) would
                 // work the solution on data the student never typed.
                 throw RuntimeError(RuntimeError::TypeMismatch);
@@ -151,7 +160,8 @@ QString Histogram::GetInterval(int i) const
     row += str(General::RoundNum(lower));
     row += QStringLiteral(", ");
     row += str(General::RoundNum(upper));
-    row += QStringLiteral(")");
+    // The last class holds its upper end, the largest value.
+    row += i == GetClassNum() ? QStringLiteral("]") : QStringLiteral(")");
     row += Tab;
     row += Convert::Str(count);
     row += Tab;

@@ -45,7 +45,7 @@ QStringList sampleSolution()
     l << "1" + Blanks15 + "[1, 3.812)\t6\t60%"
       << "2" + Blanks15 + "[3.812, 6.625)\t1\t10%"
       << "3" + Blanks15 + "[6.625, 9.438)\t2\t20%"
-      << "4" + Blanks15 + "[9.438, 12.25)\t1\t10%"
+      << "4" + Blanks15 + "[9.438, 12.25]\t1\t10%"
       << ""
       << "Step3: Find the density for each class:"
       << "Class     Base       (%)       Height(density)" << QString(57, QLatin1Char('-'))

@@ -71,8 +71,11 @@ private slots:
         QTest::newRow("line breaks") << "3\n1\n2" << QList<double>{1, 2, 3};
         QTest::newRow("trailing line break") << "3\n1\n" << QList<double>{1, 3};
         QTest::newRow("carriage return and line feed") << "2\r\n1" << QList<double>{1, 2};
-        QTest::newRow("blanks inside a number") << "1 000, 2" << QList<double>{2, 1000};
         QTest::newRow("blanks and tabs around") << " 4 ,\t3\t" << QList<double>{3, 4};
+        QTest::newRow("blank after each comma") << "1, 2, 3" << QList<double>{1, 2, 3};
+        QTest::newRow("blanks on both sides") << " 4 ,5" << QList<double>{4, 5};
+        QTest::newRow("tab after a comma") << "1,\t2" << QList<double>{1, 2};
+        QTest::newRow("blanks before line breaks") << "2  \n1\t\r\n 3" << QList<double>{1, 2, 3};
         QTest::newRow("negative and fractions")
             << "0.5,-3,-1.25,.75" << QList<double>{-3, -1.25, 0.5, 0.75};
         QTest::newRow("copies keep their places") << "2,1,2,1" << QList<double>{1, 1, 2, 2};
@@ -101,6 +104,15 @@ private slots:
         QTest::newRow("leading comma") << ",1,2" << Incorrect << DefaultTitle;
         QTest::newRow("two commas in a row") << "1,,2" << Incorrect << DefaultTitle;
         QTest::newRow("empty line") << "1\n\n2" << Incorrect << DefaultTitle;
+        // A blank or tab between two characters of one number.
+        QTest::newRow("blanks between numbers") << "12 15 17" << Incorrect << DefaultTitle;
+        QTest::newRow("two numbers glued by a blank")
+            << "55 67, 72 48" << Incorrect << DefaultTitle;
+        QTest::newRow("spreadsheet row") << "12\t15\t17" << Incorrect << DefaultTitle;
+        QTest::newRow("blank inside a number") << "1 000,2" << Incorrect << DefaultTitle;
+        QTest::newRow("blank after a sign") << "- 5,2" << Incorrect << DefaultTitle;
+        QTest::newRow("blank before the point") << "1,3 .5" << Incorrect << DefaultTitle;
+        QTest::newRow("blank inside the last value") << "1,2 3" << Incorrect << DefaultTitle;
         QTest::newRow("letter inside a number") << "3a5,1" << Incorrect << DefaultTitle;
         QTest::newRow("letter after a number") << "4o,5" << Incorrect << DefaultTitle;
         QTest::newRow("exponent") << "1e5,2" << Incorrect << DefaultTitle;
@@ -193,22 +205,22 @@ private slots:
 
         QTest::newRow("sample") << Sample << 3
                                 << QStringList{"[1, 3.812)\t6\t60%", "[3.812, 6.625)\t1\t10%",
-                                               "[6.625, 9.438)\t2\t20%", "[9.438, 12.25)\t1\t10%"}
+                                               "[6.625, 9.438)\t2\t20%", "[9.438, 12.25]\t1\t10%"}
                                 << QStringList{"2.812\t60%\t21.337", "2.812\t10%\t3.556",
                                                "2.812\t20%\t7.112", "2.812\t10%\t3.556"};
         // The largest value and its copy both belong to the last class.
         QTest::newRow("largest value twice")
-            << "1,2,3,3" << 3 << QStringList{"[1, 2)\t1\t25%", "[2, 3)\t3\t75%"}
+            << "1,2,3,3" << 3 << QStringList{"[1, 2)\t1\t25%", "[2, 3]\t3\t75%"}
             << QStringList{"1\t25%\t25", "1\t75%\t75"};
         // With no spread the density width is the smallest class width, and
         // every value falls into the first class of the density table.
         QTest::newRow("all values equal")
-            << "5,5,5,5" << 3 << QStringList{"[5, 5)\t0\t0%", "[5, 5)\t4\t100%"}
+            << "5,5,5,5" << 3 << QStringList{"[5, 5)\t0\t0%", "[5, 5]\t4\t100%"}
             << QStringList{"1E-05\t100%\t1E+07", "1E-05\t0%\t0"};
         // A coarsely rounded base changes the heights, not the percentages.
         QTest::newRow("sample with 0 decimals")
             << Sample << 0
-            << QStringList{"[1, 4)\t6\t60%", "[4, 7)\t1\t10%", "[7, 9)\t2\t20%", "[9, 12)\t1\t10%"}
+            << QStringList{"[1, 4)\t6\t60%", "[4, 7)\t1\t10%", "[7, 9)\t2\t20%", "[9, 12]\t1\t10%"}
             << QStringList{"3\t60%\t20", "3\t10%\t3", "3\t20%\t7", "3\t10%\t3"};
     }
 
