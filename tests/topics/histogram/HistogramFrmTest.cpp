@@ -119,6 +119,26 @@ private slots:
         QCOMPARE(f.Timer12->Tag, HistogramFrm::HelpText);
     }
 
+    // The title stands on black over the blue bar, through the fade and
+    // after it.
+    void titleHasABlackBackground()
+    {
+        HistogramFrm &f = fixture.open(false);
+        const QRect title = f.Label2->geometry();
+        QVERIFY(f.Shape1(0)->geometry().contains(title));
+        for (int ticks = 0; ticks <= 26; ticks += 13) {
+            for (int i = 0; i < 13 && ticks > 0; ++i)
+                f.Timer10->Tick();
+            const QImage image = f.grab().toImage();
+            // Corners of the label, clear of the letters.
+            for (const QPoint &p :
+                 {title.topLeft() + QPoint(1, 1), title.topRight() + QPoint(-1, 1),
+                  title.bottomLeft() + QPoint(1, -1)})
+                QCOMPARE(image.pixelColor(p), QColor(Qt::black));
+        }
+        QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(208, 208, 208));
+    }
+
     void helpTextThenTheReminderEveryTenSeconds()
     {
         HistogramFrm &f = fixture.open();
