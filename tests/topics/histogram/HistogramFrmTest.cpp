@@ -247,6 +247,34 @@ private slots:
         Forms::mainMenu().hide();
     }
 
+    // The growth of the boxes is a timer of the window: closing halfway
+    // stops it, and the window opened again grows its boxes afresh.
+    void closingDuringTheGrowthThenReopening()
+    {
+        HistogramFrm &f = fixture.open(false);
+        for (int i = 0; i < 26; ++i)
+            f.Timer10->Tick();
+        for (int i = 0; i < 10; ++i)
+            f.Timer1->Tick();
+        QVERIFY(f.Timer1->Enabled());
+        const QRect halfway = f.Picture2->geometry();
+        f.Command1_Click();
+        Forms::mainMenu().hide();
+        QVERIFY(!f.Loaded());
+        QVERIFY(!f.Timer1->Enabled());
+        QVERIFY(f.Picture2->isHidden());
+        QVERIFY(f.Picture2->width() < halfway.width());
+
+        f.Load();
+        QVERIFY(!f.Timer1->Enabled());
+        HistogramFixture::runOpening(f);
+        QCOMPARE(f.Text1->geometry(), QRect(40, 100, 250, 60));
+        QCOMPARE(f.Picture2->size(), QSize(260, 210));
+        QVERIFY(f.Picture2->x() <= f.Shape2->Left());
+        QVERIFY(f.Picture2->y() <= 184);
+        QVERIFY(f.Timer12->Enabled());
+    }
+
     void reopeningStartsFromTheDesign()
     {
         HistogramFrm &f = fixture.open();

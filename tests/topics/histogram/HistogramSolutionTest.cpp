@@ -78,6 +78,25 @@ bool chartBlank(HistogramFrm &f)
     return true;
 }
 
+// What the chart's labels show: caption and place of each one shown.
+QStringList chartLabels(HistogramFrm &f)
+{
+    QStringList shown;
+    const auto note = [&shown](const QLabel *label) {
+        if (!label->isHidden())
+            shown << label->objectName() + QLatin1Char(' ') + label->text() + QLatin1Char(' ') +
+                         QString::number(label->x()) + QLatin1Char(',') +
+                         QString::number(label->y());
+    };
+    for (int i = 0; i <= 11; ++i)
+        note(f.Label1(i));
+    for (int i = 0; i <= 10; ++i)
+        note(f.Label4(i));
+    return shown;
+}
+
+const QString BeforeTheChart = QStringLiteral("Step4: Plot the Histogram.\n\n");
+
 } // namespace
 
 class HistogramSolutionTest : public QObject
@@ -195,6 +214,78 @@ private slots:
         QVERIFY(typed(f).size() > 30 && typed(f).size() <= 40);
         QVERIFY(lines(sampleSolution()).startsWith(typed(f)));
         QVERIFY(chartBlank(f));
+        verifyIdle(f);
+    }
+
+    // The chart grows without yielding, so the latest a BACK can come is the
+    // yield after the last line before it. A request abandoned there draws
+    // nothing on the window opened again, not even when a new request on it
+    // runs before the abandoned one has control back (as it can inside the
+    // typing's wait).
+    void closingJustBeforeTheChartLeavesNothingOnTheReopenedWindow_data()
+    {
+        QTest::addColumn<bool>("newRequestFirst");
+        QTest::newRow("reopened, then a new request") << false;
+        QTest::newRow("new request before the old one ends") << true;
+    }
+
+    void closingJustBeforeTheChartLeavesNothingOnTheReopenedWindow()
+    {
+        QFETCH(bool, newRequestFirst);
+        const QString data = QStringLiteral("1,2,3,3");
+
+        // The new request on a clean window. Only the two halves of the last
+        // line break yield with the text before the chart: a yield while the
+        // chart grows would be a third.
+        HistogramFrm &clean = fixture.open();
+        clean.Text1->setPlainText(data);
+        int yieldsBeforeTheChart = 0;
+        Events::SetYieldHook([&]() {
+            if (typed(clean).endsWith(BeforeTheChart))
+                ++yieldsBeforeTheChart;
+        });
+        clean.Command2_Click();
+        QCOMPARE(yieldsBeforeTheChart, 2);
+        const QImage expectedChart = clean.Picture2->Image().copy();
+        const QStringList expectedLabels = chartLabels(clean);
+        const QString expectedText = typed(clean);
+        QVERIFY(!chartBlank(clean));
+
+        HistogramFrm &f = fixture.open();
+        f.Text1->setPlainText(Sample);
+        // BACK at the second of those yields, the last one before the chart.
+        yieldsBeforeTheChart = 0;
+        bool reopened = false;
+        Events::SetYieldHook([&]() {
+            HistogramFixture::tickAnimations(f);
+            if (reopened || !typed(f).endsWith(BeforeTheChart) || ++yieldsBeforeTheChart < 2)
+                return;
+            reopened = true;
+            f.Command1_Click();
+            QVERIFY(!f.Loaded());
+            Forms::mainMenu().hide();
+            f.Load();
+            HistogramFixture::runOpening(f);
+            QVERIFY(chartBlank(f));
+            if (newRequestFirst) {
+                f.Text1->setPlainText(data);
+                f.Command2_Click();
+            }
+        });
+        f.Command2_Click();
+        QVERIFY(reopened);
+        QCOMPARE(yieldsBeforeTheChart, 2);
+        verifyIdle(f);
+        if (!newRequestFirst) {
+            QVERIFY(chartBlank(f));
+            QVERIFY(chartLabels(f).isEmpty());
+            QVERIFY(typed(f).isEmpty());
+            f.Text1->setPlainText(data);
+            f.Command2_Click();
+        }
+        QCOMPARE(typed(f), expectedText);
+        QVERIFY(f.Picture2->Image() == expectedChart);
+        QCOMPARE(chartLabels(f), expectedLabels);
         verifyIdle(f);
     }
 
