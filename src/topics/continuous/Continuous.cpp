@@ -80,6 +80,7 @@ Continuous::Continuous(ContinuousFrm &form) : m_form(form)
             MeanValue = Convert::CSng(form.Text1(0)->text());
             label = QStringLiteral("Standard Deviation");
             SDValue = Convert::CSng(form.Text1(1)->text());
+            m_givenSD = SDValue;
             if (SDValue < 0) {
                 refuse(QStringLiteral("'Standard Deviation' cannot be negative"));
                 return;
@@ -224,6 +225,16 @@ QString Continuous::GetSD() const
     if (IsNormal)
         return Convert::Str(SDValue);
     return GetMean();
+}
+
+QString Continuous::GetPopulationVar() const
+{
+    return rounded(static_cast<double>(m_givenSD) * static_cast<double>(m_givenSD));
+}
+
+QString Continuous::GetPopulationSD() const
+{
+    return Convert::Str(m_givenSD);
 }
 
 QString Continuous::GetZ()

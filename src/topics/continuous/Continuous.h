@@ -37,6 +37,10 @@ public:
     QString GetMean() const;
     QString GetVar() const;
     QString GetSD() const;
+    // The normal population's variance and standard deviation as given, also
+    // when the exercise is about the mean of a sample.
+    QString GetPopulationVar() const;
+    QString GetPopulationSD() const;
     // (y - mean) / SD; alternates y2, y1 when both bounds are given.
     QString GetZ();
     // Clears the curve box and draws the axis and the standard normal curve.
@@ -53,6 +57,8 @@ private:
     float EventRate = 0;
     float MeanValue = 0;
     float SDValue = 0;
+    // The standard deviation as typed, before it is divided by root(n).
+    float m_givenSD = 0;
     float LowerY = 0;
     float UpperY = 0;
     bool HasLower = false;

@@ -33,7 +33,7 @@ QStringList normalOpening(const QString &given)
             given,
             "",
             "Probability Density Function for normal distribution is:",
-            "f(x) = (1/root(2.pi).SD) * e^(-0.5((x-mean)/variance)^2",
+            "f(x) = (1/(SD.root(2.pi))) * e^(-0.5((x-mean)/SD)^2)",
             ""};
 }
 
@@ -46,11 +46,11 @@ QStringList meanBlock(const QString &rate, const QString &mean, const QString &v
             I13 + "= 1/(rate)",
             I13 + "= 1/" + rate,
             I13 + "= " + mean,
-            "variance = E(y^2) - mean",
-            I13 + "= [-infinit,infinit] (y^2).f(y)dy - mean",
-            I13 + "= [0,infinit] (y^2).(rate)e^(-(rate).y)dy - mean",
-            I13 + "= 2/(rate^2) - mean",
-            I13 + "= 2/(rate^2) - 1/(rate)",
+            "variance = E(y^2) - mean^2",
+            I13 + "= [-infinit,infinit] (y^2).f(y)dy - mean^2",
+            I13 + "= [0,infinit] (y^2).(rate)e^(-(rate).y)dy - mean^2",
+            I13 + "= 2/(rate^2) - mean^2",
+            I13 + "= 2/(rate^2) - 1/(rate^2)",
             I13 + "= 1/(rate^2)",
             I13 + "= " + var,
             "standard deviation = root(variance) = " + sd};
@@ -211,6 +211,40 @@ private slots:
                                "mean = 10",
                                "variance = (SD)^2 = 4",
                                "standard deviation = 2",
+                               "DONE."};
+        // The mean question asks about the population, not the sample mean.
+        In sampleLeftOver = In::sampleMean("10", "2", "4", "-", "11");
+        sampleLeftOver.meanQuestion = true;
+        QTest::newRow("sample mean answers a mean question about the population")
+            << sampleLeftOver
+            << normalOpening("Mean = 10, SD/root(N) = 1, P(Y < 11) = ?;") +
+                   QStringList{"P(Y < 11) = P(Y - mean < 11 - mean)",
+                               I18 + "= P( (Y - mean)/(SD/root(N)) < (11 - mean)/(SD/root(N))",
+                               I18 + "= P(Z < (11 - mean)/(SD/root(N)))",
+                               I18 + "= P(Z < (11 - 10)/1)",
+                               I18 + "= P(Z < 1)",
+                               I18 + "= 0.841",
+                               "",
+                               "mean = 10",
+                               "variance = (SD)^2 = 4",
+                               "standard deviation = 2",
+                               "DONE."};
+        In roundedVariance = In::sampleMean("50", "1.25", "25", "49.5");
+        roundedVariance.meanQuestion = true;
+        QTest::newRow("sample mean: population variance rounded half to even, SD as typed")
+            << roundedVariance
+            << normalOpening("Mean = 50, SD/root(N) = 0.25, P(Y > 49.5) = ?;") +
+                   QStringList{"P(Y > 49.5) = P(Y - mean > 49.5 - mean)",
+                               I18 + "= P( (Y - mean)/(SD/root(N)) > (49.5 - mean)/(SD/root(N))",
+                               I18 + "= P(Z > (49.5 - mean)/(SD/root(N)))",
+                               I18 + "= P(Z > (49.5 - 50)/0.25)",
+                               I18 + "= P(Z > -2)",
+                               I18 + "= 1 - P(Z <= -2)",
+                               I18 + "= 0.977",
+                               "",
+                               "mean = 50",
+                               "variance = (SD)^2 = 1.562",
+                               "standard deviation = 1.25",
                                "DONE."};
     }
 
