@@ -56,7 +56,7 @@ double positiveZero(double value)
 
 } // namespace
 
-Continuous::Continuous(ContinuousFrm &form) : m_form(form)
+Continuous::Continuous(ContinuousFrm &form) : m_form(form), m_request(form.LiveRequest())
 {
     Error = false;
     const auto refuse = [this](const QString &message) {
@@ -114,7 +114,11 @@ Continuous::Continuous(ContinuousFrm &form) : m_form(form)
         }
 
         DrawNormal();
-    } catch (const RuntimeError &) {
+    } catch (const RuntimeError &e) {
+        // A request abandoned while its curve was drawn ends; nothing was
+        // wrong with its inputs.
+        if (e.number() == RuntimeError::Stopped)
+            throw;
         refuse(QStringLiteral("Incorrect value entered in the '") + label +
                QStringLiteral("' field!"));
     }
@@ -287,6 +291,12 @@ void placeBoundLabel(QLabel *label, const PictureBox &box, double x, float value
 
 } // namespace
 
+void Continuous::endIfAbandoned() const
+{
+    if (m_form.RequestAbandoned(m_request))
+        throw RuntimeError(RuntimeError::Stopped);
+}
+
 void Continuous::DrawNormal()
 {
     PictureBox &box = *m_form.Picture2;
@@ -301,6 +311,7 @@ void Continuous::DrawNormal()
         box.PSet(cx + x, cy - curveHeight(x), box.ForeColor);
         if (CurvePointCount > 10) {
             Events::DoEvents();
+            endIfAbandoned();
             CurvePointCount = 0;
         }
         ++CurvePointCount;
@@ -353,6 +364,7 @@ QString Continuous::FindP(double x, double xx)
         box.Box(cx + at, cy - h, cx + at + Strip, cy, box.ForeColor, false);
         if (StripCount > 10) {
             Events::DoEvents();
+            endIfAbandoned();
             StripCount = 0;
         }
         ++StripCount;

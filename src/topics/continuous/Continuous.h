@@ -48,12 +48,20 @@ public:
     // Shades the area of the question between the z limits x and xx (xx only
     // with both bounds) and returns its probability, rounded.
     QString FindP(double x, double xx);
+    // Both drawings yield as they go; one whose request has been abandoned,
+    // or whose window is closing, throws RuntimeError (Stopped) at its next
+    // yield and draws no more.
     QString GetAnsN() const;
 
 private:
     double exponentOf(float y) const;
 
+    // Ends a drawing, after a yield, whose request no longer counts.
+    void endIfAbandoned() const;
+
     ContinuousFrm &m_form;
+    // The window's request this instance serves (0 outside a request).
+    int m_request = 0;
     float EventRate = 0;
     float MeanValue = 0;
     float SDValue = 0;

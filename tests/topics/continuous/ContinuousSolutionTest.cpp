@@ -303,6 +303,70 @@ private slots:
         QCOMPARE(box.Image().pixelColor(x, box.height() * 5 / 6 - 5), QColor(Qt::white));
     }
 
+    void backDuringTheDrawingLeavesNothingOnTheReopenedWindow_data()
+    {
+        QTest::addColumn<bool>("duringShading");
+        QTest::addColumn<bool>("solveAgain");
+        QTest::newRow("during the shading, then a new request") << true << true;
+        QTest::newRow("during the shading, reopened only") << true << false;
+        QTest::newRow("during the curve, reopened only") << false << false;
+    }
+
+    // BACK while a request draws, the window opened again at once and perhaps
+    // a new request worked there before the old drawing would have ended: the
+    // picture is that of a clean window with the same request, pixel for pixel.
+    void backDuringTheDrawingLeavesNothingOnTheReopenedWindow()
+    {
+        QFETCH(bool, duringShading);
+        QFETCH(bool, solveAgain);
+        // The old request shades all of [-4, 4], the new one [-4, -1].
+        const In oldRequest = In::normal("0", "1", "-4");
+        const In newRequest = In::normal("0", "1", "-", "-1");
+        const auto work = [&](ContinuousFrm &f) {
+            if (!solveAgain)
+                return;
+            ContinuousFixture::enter(f, newRequest);
+            f.Command2->click();
+        };
+
+        ContinuousFrm &clean = fixture.open();
+        work(clean);
+        const QImage expected = clean.Picture2->grab().toImage();
+        const QStringList expectedLines = typedLines(clean);
+
+        ContinuousFrm &f = fixture.open();
+        ContinuousFixture::enter(f, oldRequest);
+        int drawingYields = 0;
+        bool reopened = false;
+        Events::SetYieldHook([&]() {
+            if (f.Timer4->Enabled())
+                f.Timer4->Tick();
+            if (f.Timer10->Enabled())
+                f.Timer10->Tick();
+            if (reopened || !f.RequestRunning())
+                return;
+            // The curve is drawn before anything is typed; the shading once
+            // the bound label stands.
+            const bool drawing =
+                duringShading ? !f.Y(0)->isHidden() : f.EqText->TextBox()->toPlainText().isEmpty();
+            if (!drawing || ++drawingYields < 200)
+                return;
+            reopened = true;
+            f.Command1->click();
+            QVERIFY(!f.Loaded());
+            f.Load();
+            work(f);
+        });
+        f.Command2->click();
+        QVERIFY(reopened);
+        // Nothing was wrong with the old request's inputs.
+        QCOMPARE(fixture.messages, QStringList());
+        QCOMPARE(typedLines(f), expectedLines);
+        QCOMPARE(f.Command2->text(), QStringLiteral("SOLVE"));
+        QVERIFY(!f.RequestRunning());
+        QVERIFY(f.Picture2->grab().toImage() == expected);
+    }
+
     void oddInputsEndCleanly_data()
     {
         QTest::addColumn<ContinuousInputs>("inputs");
