@@ -73,6 +73,13 @@ public:
     int RevealStep = 0;
     // True from a SOLVE click until that request has fully ended.
     bool RequestRunning() const { return m_requestRunning; }
+    // The request now running, 0 when none. Work of a request that yields
+    // (a drawing, say) notes it when it starts and asks RequestAbandoned with
+    // it after each yield: a request abandoned by closing its window comes
+    // back from its yield after the window has closed, perhaps reopened and
+    // run a new request, and must draw nothing more there.
+    int LiveRequest() const { return m_liveRequest; }
+    bool RequestAbandoned(int request) const { return m_unloading || m_liveRequest != request; }
 
     void Command1_Click();
     void Command2_Click();

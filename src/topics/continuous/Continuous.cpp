@@ -13,7 +13,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,7 +60,7 @@ double positiveZero(double value)
 
 } // namespace
 
-Continuous::Continuous(ContinuousFrm &form) : m_form(form)
+Continuous::Continuous(ContinuousFrm &form) : m_form(form), m_request(form.LiveRequest())
 {
     Error = false;
     const auto refuse = [this](const QString &message) {
@@ -80,6 +84,7 @@ Continuous::Continuous(ContinuousFrm &form) : m_form(form)
             MeanValue = Convert::CSng(form.Text1(0)->text());
             label = QStringLiteral("Standard Deviation");
             SDValue = Convert::CSng(form.Text1(1)->text());
+            m_givenSD = SDValue;
             if (SDValue < 0) {
                 refuse(QStringLiteral("'Standard Deviation' cannot be negative"));
                 return;
@@ -113,7 +118,11 @@ Continuous::Continuous(ContinuousFrm &form) : m_form(form)
         }
 
         DrawNormal();
-    } catch (const RuntimeError &) {
+    } catch (const RuntimeError &e) {
+        // A request abandoned while its curve was drawn ends; nothing was
+        // wrong with its inputs.
+        if (e.number() == RuntimeError::Stopped)
+            throw;
         refuse(QStringLiteral("Incorrect value entered in the '") + label +
                QStringLiteral("' field!"));
     }
@@ -226,6 +235,16 @@ QString Continuous::GetSD() const
     return GetMean();
 }
 
+QString Continuous::GetPopulationVar() const
+{
+    return rounded(static_cast<double>(m_givenSD) * static_cast<double>(m_givenSD));
+}
+
+QString Continuous::GetPopulationSD() const
+{
+    return Convert::Str(m_givenSD);
+}
+
 QString Continuous::GetZ()
 {
     if (IsBetween)
@@ -261,20 +280,88 @@ float scaleHeight(const PictureBox &box)
     return static_cast<float>(box.height() * box.Scale());
 }
 
-// A bound label stands under the axis with its left edge at x (centimetres).
-void placeBoundLabel(QLabel *label, const PictureBox &box, double x, float value)
+// The curve and its axis are drawn this far either side of the mean, in
+// standard deviations; the picture shows a little less.
+constexpr double CurveEnd = 5.0;
+
+// A bound label: the label, its bound's place on the axis (z) and the bound
+// as entered.
+struct BoundLabel
 {
-    label->setText(Convert::Str(value));
-    const int width = qMax(FormGeometry::Px(480), label->sizeHint().width());
-    // A bound far off the curve stands outside the picture, where it is not
-    // seen; keep it a few widths away rather than at an astronomic pixel.
-    const double left =
-        qBound(-4.0 * box.width(), std::floor(x / box.Scale() + 0.5), 4.0 * box.width());
-    label->setGeometry(static_cast<int>(left), label->y(), width, FormGeometry::Px(195));
-    label->show();
+    QLabel *label;
+    double z;
+    float value;
+};
+
+// Pixels kept between two bound labels.
+constexpr int BoundLabelGap = 3;
+
+// The labels stand under the axis, each with its left edge at its bound, and
+// are kept whole inside the picture: a label that would run over an edge
+// stands against it. Under the axis there is room for one row of text only,
+// so two labels that would run into each other stand side by side, either
+// side of their bounds, the left one ending at its own. A bound beyond the
+// ends of the axis lies off the picture, and so does its label.
+void placeBoundLabels(const PictureBox &box, float cx, std::initializer_list<BoundLabel> bounds)
+{
+    const int pictureWidth = box.width();
+    // The labels shown inside the picture, with their bounds' places in pixels.
+    std::vector<std::pair<QLabel *, double>> inside;
+    for (const BoundLabel &b : bounds) {
+        QLabel *label = b.label;
+        label->setText(Convert::Str(b.value));
+        const int width = label->sizeHint().width();
+        const double at = std::floor((cx + b.z) / box.Scale() + 0.5);
+        double left = at;
+        if (b.z < -CurveEnd) {
+            left = std::min(at, -1.0 * width);
+        } else if (b.z > CurveEnd) {
+            left = std::max(at, 1.0 * pictureWidth);
+        } else {
+            left = qBound(0.0, at, 1.0 * (pictureWidth - width));
+            inside.emplace_back(label, at);
+        }
+        // A bound far off the curve keeps its label a few widths away rather
+        // than at an astronomic pixel.
+        left = qBound(-4.0 * pictureWidth, left, 4.0 * pictureWidth);
+        label->setGeometry(static_cast<int>(left), label->y(), width, FormGeometry::Px(195));
+        label->show();
+    }
+    if (inside.size() < 2)
+        return;
+
+    if (inside[1].second < inside[0].second)
+        std::swap(inside[0], inside[1]);
+    QLabel *leftLabel = inside[0].first;
+    QLabel *rightLabel = inside[1].first;
+    const int leftWidth = leftLabel->width();
+    const int rightWidth = rightLabel->width();
+    if (leftLabel->x() + leftWidth + BoundLabelGap <= rightLabel->x())
+        return;
+    const double leftBound = inside[0].second;
+    const double rightBound = inside[1].second;
+    double left = std::min(leftBound, rightBound - BoundLabelGap) - leftWidth;
+    double right = rightBound;
+    left = qBound(0.0, left, 1.0 * (pictureWidth - leftWidth));
+    right = qBound(0.0, right, 1.0 * (pictureWidth - rightWidth));
+    // Held back by an edge, one label moves the other away from it.
+    if (left + leftWidth + BoundLabelGap > right) {
+        if (left <= 0)
+            right = left + leftWidth + BoundLabelGap;
+        else
+            left = right - BoundLabelGap - leftWidth;
+    }
+    leftLabel->move(static_cast<int>(left), leftLabel->y());
+    rightLabel->move(static_cast<int>(right), rightLabel->y());
 }
 
 } // namespace
+
+void Continuous::endIfAbandoned() const
+{
+    if (m_form.RequestAbandoned(m_request))
+        throw RuntimeError(RuntimeError::Stopped);
+}
 
 void Continuous::DrawNormal()
 {
@@ -290,6 +377,7 @@ void Continuous::DrawNormal()
         box.PSet(cx + x, cy - curveHeight(x), box.ForeColor);
         if (CurvePointCount > 10) {
             Events::DoEvents();
+            endIfAbandoned();
             CurvePointCount = 0;
         }
         ++CurvePointCount;
@@ -312,25 +400,23 @@ QString Continuous::FindP(double x, double xx)
     if (IsBetween) {
         lower = x;
         upper = xx;
-        placeBoundLabel(m_form.Y(0), box, cx + lower, LowerY);
-        placeBoundLabel(m_form.Y(1), box, cx + upper, UpperY);
+        placeBoundLabels(box, cx, {{m_form.Y(0), lower, LowerY}, {m_form.Y(1), upper, UpperY}});
         p = normalBetween(lower, upper);
     } else if (HasUpper) {
         lower = -4;
         upper = x;
-        placeBoundLabel(m_form.Y(0), box, cx + upper, UpperY);
+        placeBoundLabels(box, cx, {{m_form.Y(0), upper, UpperY}});
         p = Phi(x);
     } else if (HasLower) {
         lower = x;
         upper = 4;
-        placeBoundLabel(m_form.Y(0), box, cx + lower, LowerY);
+        placeBoundLabels(box, cx, {{m_form.Y(0), lower, LowerY}});
         p = Phi(-x);
     }
 
     // Far limits are shaded only as far as the curve is drawn: beyond it a
     // strip shows nothing, and a limit of a million standard deviations would
     // otherwise keep the window busy for hours.
-    constexpr double CurveEnd = 5.0;
     constexpr double Strip = 0.0001;
     const double first = lower < -CurveEnd ? -CurveEnd : lower;
     const double last = upper > CurveEnd ? CurveEnd : upper;
@@ -342,6 +428,7 @@ QString Continuous::FindP(double x, double xx)
         box.Box(cx + at, cy - h, cx + at + Strip, cy, box.ForeColor, false);
         if (StripCount > 10) {
             Events::DoEvents();
+            endIfAbandoned();
             StripCount = 0;
         }
         ++StripCount;

@@ -37,6 +37,10 @@ public:
     QString GetMean() const;
     QString GetVar() const;
     QString GetSD() const;
+    // The normal population's variance and standard deviation as given, also
+    // when the exercise is about the mean of a sample.
+    QString GetPopulationVar() const;
+    QString GetPopulationSD() const;
     // (y - mean) / SD; alternates y2, y1 when both bounds are given.
     QString GetZ();
     // Clears the curve box and draws the axis and the standard normal curve.
@@ -44,15 +48,25 @@ public:
     // Shades the area of the question between the z limits x and xx (xx only
     // with both bounds) and returns its probability, rounded.
     QString FindP(double x, double xx);
+    // Both drawings yield as they go; one whose request has been abandoned,
+    // or whose window is closing, throws RuntimeError (Stopped) at its next
+    // yield and draws no more.
     QString GetAnsN() const;
 
 private:
     double exponentOf(float y) const;
 
+    // Ends a drawing, after a yield, whose request no longer counts.
+    void endIfAbandoned() const;
+
     ContinuousFrm &m_form;
+    // The window's request this instance serves (0 outside a request).
+    int m_request = 0;
     float EventRate = 0;
     float MeanValue = 0;
     float SDValue = 0;
+    // The standard deviation as typed, before it is divided by root(n).
+    float m_givenSD = 0;
     float LowerY = 0;
     float UpperY = 0;
     bool HasLower = false;

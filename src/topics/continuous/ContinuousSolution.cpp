@@ -149,11 +149,12 @@ void ContinuousFrm::SolveRequest()
             TypeLine(Indent13 + QStringLiteral("= 1/(rate)"));
             TypeLine(Line({Indent13, QStringLiteral("= 1/"), c.GetRate()}));
             TypeLine(Line({Indent13, QStringLiteral("= "), c.GetMean()}));
-            TypeLine(QStringLiteral("variance = E(y^2) - mean"));
-            TypeLine(Indent13 + QStringLiteral("= [-infinit,infinit] (y^2).f(y)dy - mean"));
-            TypeLine(Indent13 + QStringLiteral("= [0,infinit] (y^2).(rate)e^(-(rate).y)dy - mean"));
-            TypeLine(Indent13 + QStringLiteral("= 2/(rate^2) - mean"));
-            TypeLine(Indent13 + QStringLiteral("= 2/(rate^2) - 1/(rate)"));
+            TypeLine(QStringLiteral("variance = E(y^2) - mean^2"));
+            TypeLine(Indent13 + QStringLiteral("= [-infinit,infinit] (y^2).f(y)dy - mean^2"));
+            TypeLine(Indent13 +
+                     QStringLiteral("= [0,infinit] (y^2).(rate)e^(-(rate).y)dy - mean^2"));
+            TypeLine(Indent13 + QStringLiteral("= 2/(rate^2) - mean^2"));
+            TypeLine(Indent13 + QStringLiteral("= 2/(rate^2) - 1/(rate^2)"));
             TypeLine(Indent13 + QStringLiteral("= 1/(rate^2)"));
             TypeLine(Line({Indent13, QStringLiteral("= "), c.GetVar()}));
             TypeLine(Line({QStringLiteral("standard deviation = root(variance) = "), c.GetSD()}));
@@ -168,10 +169,11 @@ void ContinuousFrm::SolveRequest()
     }
 
     // Population or sample mean, as "Fixed mean" says now.
-    const NormalPieces &P = piecesFor(fixedMeanTicked());
+    const bool fixedMean = fixedMeanTicked();
+    const NormalPieces &P = piecesFor(fixedMean);
 
     TypeLine(QStringLiteral("Probability Density Function for normal distribution is:"));
-    TypeLine(QStringLiteral("f(x) = (1/root(2.pi).SD) * e^(-0.5((x-mean)/variance)^2"));
+    TypeLine(QStringLiteral("f(x) = (1/(SD.root(2.pi))) * e^(-0.5((x-mean)/SD)^2)"));
     TypeLine(QString());
     Pause(false);
 
@@ -232,11 +234,18 @@ void ContinuousFrm::SolveRequest()
     }
 
     // The example statement asks for these too when the mean question was
-    // left ticked from the exponential type.
+    // left ticked from the exponential type. It asks about the population,
+    // also when the exercise is about the mean of a sample, whose spread the
+    // instance otherwise gives.
     if (Check1(5)->Value() == 1) {
         TypeLine(Line({QStringLiteral("mean = "), c.GetMean()}));
-        TypeLine(Line({QStringLiteral("variance = (SD)^2 = "), c.GetVar()}));
-        TypeLine(Line({QStringLiteral("standard deviation = "), c.GetSD()}));
+        if (fixedMean) {
+            TypeLine(Line({QStringLiteral("variance = (SD)^2 = "), c.GetVar()}));
+            TypeLine(Line({QStringLiteral("standard deviation = "), c.GetSD()}));
+        } else {
+            TypeLine(Line({QStringLiteral("variance = (SD)^2 = "), c.GetPopulationVar()}));
+            TypeLine(Line({QStringLiteral("standard deviation = "), c.GetPopulationSD()}));
+        }
     }
     TypeLine(QStringLiteral("DONE."));
 }

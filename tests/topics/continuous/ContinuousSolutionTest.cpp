@@ -33,7 +33,7 @@ QStringList normalOpening(const QString &given)
             given,
             "",
             "Probability Density Function for normal distribution is:",
-            "f(x) = (1/root(2.pi).SD) * e^(-0.5((x-mean)/variance)^2",
+            "f(x) = (1/(SD.root(2.pi))) * e^(-0.5((x-mean)/SD)^2)",
             ""};
 }
 
@@ -46,11 +46,11 @@ QStringList meanBlock(const QString &rate, const QString &mean, const QString &v
             I13 + "= 1/(rate)",
             I13 + "= 1/" + rate,
             I13 + "= " + mean,
-            "variance = E(y^2) - mean",
-            I13 + "= [-infinit,infinit] (y^2).f(y)dy - mean",
-            I13 + "= [0,infinit] (y^2).(rate)e^(-(rate).y)dy - mean",
-            I13 + "= 2/(rate^2) - mean",
-            I13 + "= 2/(rate^2) - 1/(rate)",
+            "variance = E(y^2) - mean^2",
+            I13 + "= [-infinit,infinit] (y^2).f(y)dy - mean^2",
+            I13 + "= [0,infinit] (y^2).(rate)e^(-(rate).y)dy - mean^2",
+            I13 + "= 2/(rate^2) - mean^2",
+            I13 + "= 2/(rate^2) - 1/(rate^2)",
             I13 + "= 1/(rate^2)",
             I13 + "= " + var,
             "standard deviation = root(variance) = " + sd};
@@ -212,6 +212,40 @@ private slots:
                                "variance = (SD)^2 = 4",
                                "standard deviation = 2",
                                "DONE."};
+        // The mean question asks about the population, not the sample mean.
+        In sampleLeftOver = In::sampleMean("10", "2", "4", "-", "11");
+        sampleLeftOver.meanQuestion = true;
+        QTest::newRow("sample mean answers a mean question about the population")
+            << sampleLeftOver
+            << normalOpening("Mean = 10, SD/root(N) = 1, P(Y < 11) = ?;") +
+                   QStringList{"P(Y < 11) = P(Y - mean < 11 - mean)",
+                               I18 + "= P( (Y - mean)/(SD/root(N)) < (11 - mean)/(SD/root(N))",
+                               I18 + "= P(Z < (11 - mean)/(SD/root(N)))",
+                               I18 + "= P(Z < (11 - 10)/1)",
+                               I18 + "= P(Z < 1)",
+                               I18 + "= 0.841",
+                               "",
+                               "mean = 10",
+                               "variance = (SD)^2 = 4",
+                               "standard deviation = 2",
+                               "DONE."};
+        In roundedVariance = In::sampleMean("50", "1.25", "25", "49.5");
+        roundedVariance.meanQuestion = true;
+        QTest::newRow("sample mean: population variance rounded half to even, SD as typed")
+            << roundedVariance
+            << normalOpening("Mean = 50, SD/root(N) = 0.25, P(Y > 49.5) = ?;") +
+                   QStringList{"P(Y > 49.5) = P(Y - mean > 49.5 - mean)",
+                               I18 + "= P( (Y - mean)/(SD/root(N)) > (49.5 - mean)/(SD/root(N))",
+                               I18 + "= P(Z > (49.5 - mean)/(SD/root(N)))",
+                               I18 + "= P(Z > (49.5 - 50)/0.25)",
+                               I18 + "= P(Z > -2)",
+                               I18 + "= 1 - P(Z <= -2)",
+                               I18 + "= 0.977",
+                               "",
+                               "mean = 50",
+                               "variance = (SD)^2 = 1.562",
+                               "standard deviation = 1.25",
+                               "DONE."};
     }
 
     void wholeSolution()
@@ -267,6 +301,70 @@ private slots:
         const PictureBox &box = *f.Picture2;
         const int x = static_cast<int>(box.width() / 2.0 + 1.45 / box.Scale());
         QCOMPARE(box.Image().pixelColor(x, box.height() * 5 / 6 - 5), QColor(Qt::white));
+    }
+
+    void backDuringTheDrawingLeavesNothingOnTheReopenedWindow_data()
+    {
+        QTest::addColumn<bool>("duringShading");
+        QTest::addColumn<bool>("solveAgain");
+        QTest::newRow("during the shading, then a new request") << true << true;
+        QTest::newRow("during the shading, reopened only") << true << false;
+        QTest::newRow("during the curve, reopened only") << false << false;
+    }
+
+    // BACK while a request draws, the window opened again at once and perhaps
+    // a new request worked there before the old drawing would have ended: the
+    // picture is that of a clean window with the same request, pixel for pixel.
+    void backDuringTheDrawingLeavesNothingOnTheReopenedWindow()
+    {
+        QFETCH(bool, duringShading);
+        QFETCH(bool, solveAgain);
+        // The old request shades all of [-4, 4], the new one [-4, -1].
+        const In oldRequest = In::normal("0", "1", "-4");
+        const In newRequest = In::normal("0", "1", "-", "-1");
+        const auto work = [&](ContinuousFrm &f) {
+            if (!solveAgain)
+                return;
+            ContinuousFixture::enter(f, newRequest);
+            f.Command2->click();
+        };
+
+        ContinuousFrm &clean = fixture.open();
+        work(clean);
+        const QImage expected = clean.Picture2->grab().toImage();
+        const QStringList expectedLines = typedLines(clean);
+
+        ContinuousFrm &f = fixture.open();
+        ContinuousFixture::enter(f, oldRequest);
+        int drawingYields = 0;
+        bool reopened = false;
+        Events::SetYieldHook([&]() {
+            if (f.Timer4->Enabled())
+                f.Timer4->Tick();
+            if (f.Timer10->Enabled())
+                f.Timer10->Tick();
+            if (reopened || !f.RequestRunning())
+                return;
+            // The curve is drawn before anything is typed; the shading once
+            // the bound label stands.
+            const bool drawing =
+                duringShading ? !f.Y(0)->isHidden() : f.EqText->TextBox()->toPlainText().isEmpty();
+            if (!drawing || ++drawingYields < 200)
+                return;
+            reopened = true;
+            f.Command1->click();
+            QVERIFY(!f.Loaded());
+            f.Load();
+            work(f);
+        });
+        f.Command2->click();
+        QVERIFY(reopened);
+        // Nothing was wrong with the old request's inputs.
+        QCOMPARE(fixture.messages, QStringList());
+        QCOMPARE(typedLines(f), expectedLines);
+        QCOMPARE(f.Command2->text(), QStringLiteral("SOLVE"));
+        QVERIFY(!f.RequestRunning());
+        QVERIFY(f.Picture2->grab().toImage() == expected);
     }
 
     void oddInputsEndCleanly_data()

@@ -3,10 +3,12 @@
 
 #include "platform/PictureBox.h"
 #include "platform/RuntimeError.h"
+#include "shared/EqTextControl.h"
 #include "topics/continuous/Continuous.h"
 
 #include <QLabel>
 #include <QTest>
+#include <QTextEdit>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -50,6 +52,9 @@ QString callAll(Continuous &c, const QStringList &members)
     }
     return results.join(QStringLiteral(" | "));
 }
+
+// Where a bound label stands in the picture.
+enum LabelPlace { Inside, AtBound, EndsAtBound, AgainstLeft, AgainstRight, OutOfSight };
 
 } // namespace
 
@@ -405,6 +410,112 @@ private slots:
         QCOMPARE(c.FindP(-1e30, 1e30), QStringLiteral("1"));
         QVERIFY(f.Y(0)->geometry().right() < 0);
         QVERIFY(f.Y(1)->x() > f.Picture2->width());
+    }
+
+    void boundLabelsAreShownWholeAndApart_data()
+    {
+        QTest::addColumn<ContinuousInputs>("inputs");
+        QTest::addColumn<QList<double>>("z"); // of Y(0), then Y(1)
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("places");
+
+        QTest::newRow("cut at the left edge: moved in")
+            << In::normal("0", "1", "-3.7") << QList<double>{-3.7} << QStringList{"-3.7"}
+            << QList<int>{AgainstLeft};
+        QTest::newRow("cut at the left edge, mean 100 SD 10")
+            << In::normal("100", "10", "63") << QList<double>{-3.7} << QStringList{"63"}
+            << QList<int>{AgainstLeft};
+        QTest::newRow("cut at the right edge: moved in")
+            << In::normal("0", "1", "-", "3.5") << QList<double>{3.5} << QStringList{"3.5"}
+            << QList<int>{AgainstRight};
+        QTest::newRow("off the picture, still on the axis")
+            << In::normal("0", "1", "-4.9") << QList<double>{-4.9} << QStringList{"-4.9"}
+            << QList<int>{AgainstLeft};
+        QTest::newRow("beyond the axis, left: out of sight")
+            << In::normal("0", "1", "-6") << QList<double>{-6} << QStringList{"-6"}
+            << QList<int>{OutOfSight};
+        QTest::newRow("beyond the axis, right: out of sight")
+            << In::normal("0", "1", "-", "6") << QList<double>{6} << QStringList{"6"}
+            << QList<int>{OutOfSight};
+        QTest::newRow("close bounds stand either side of them")
+            << In::normal("10", "1", "9.9", "10.1") << QList<double>{-0.1, 0.1}
+            << QStringList{"9.9", "10.1"} << QList<int>{EndsAtBound, AtBound};
+        QTest::newRow("close bounds at the right edge")
+            << In::normal("0", "1", "3.5", "3.6") << QList<double>{3.5, 3.6}
+            << QStringList{"3.5", "3.6"} << QList<int>{Inside, AgainstRight};
+        QTest::newRow("close bounds at the left edge")
+            << In::normal("0", "1", "-3.65", "-3.6") << QList<double>{-3.65, -3.6}
+            << QStringList{"-3.65", "-3.6"} << QList<int>{AgainstLeft, Inside};
+        QTest::newRow("reversed close bounds")
+            << In::normal("10", "1", "10.1", "9.9") << QList<double>{0.1, -0.1}
+            << QStringList{"10.1", "9.9"} << QList<int>{AtBound, EndsAtBound};
+        QTest::newRow("one far, one cut")
+            << In::normal("0", "1", "-7", "-3.7") << QList<double>{-7, -3.7}
+            << QStringList{"-7", "-3.7"} << QList<int>{OutOfSight, AgainstLeft};
+    }
+
+    // A bound label is never cut by the picture's edge and never printed
+    // over the other; only a bound beyond the ends of the axis keeps its
+    // label out of sight.
+    void boundLabelsAreShownWholeAndApart()
+    {
+        QFETCH(ContinuousInputs, inputs);
+        QFETCH(QList<double>, z);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, places);
+        ContinuousFrm &f = fixture.open();
+        ContinuousFixture::enter(f, inputs);
+        f.Command2_Click();
+        QCOMPARE(fixture.messages, QStringList());
+        QVERIFY(f.EqText->TextBox()->toPlainText().endsWith(QStringLiteral("DONE.\n")));
+
+        const PictureBox &box = *f.Picture2;
+        const int width = box.width();
+        const int axis = static_cast<int>(box.height() * 5.0 / 6.0);
+        QList<QRect> shown;
+        for (int i = 0; i < texts.size(); ++i) {
+            const QLabel *label = f.Y(i);
+            const QRect r = label->geometry();
+            const int bound =
+                static_cast<int>(std::floor(width / 2.0 + z.at(i) / box.Scale() + 0.5));
+            const QString where = QStringLiteral("Y(%1) at %2..%3, bound at %4")
+                                      .arg(i)
+                                      .arg(r.left())
+                                      .arg(r.right())
+                                      .arg(bound);
+            QVERIFY(!label->isHidden());
+            QCOMPARE(label->text(), texts.at(i));
+            QVERIFY2(r.width() >= label->sizeHint().width(), qPrintable(where));
+            if (places.at(i) == OutOfSight) {
+                QVERIFY2(r.right() < 0 || r.left() >= width, qPrintable(where));
+                continue;
+            }
+            QVERIFY2(r.left() >= 0 && r.right() < width, qPrintable(where));
+            QVERIFY(r.top() >= axis - 1 && r.bottom() < box.height());
+            switch (places.at(i)) {
+            case AgainstLeft:
+                QVERIFY2(r.left() == 0, qPrintable(where));
+                break;
+            case AgainstRight:
+                QVERIFY2(r.right() == width - 1, qPrintable(where));
+                break;
+            case AtBound:
+                QVERIFY2(qAbs(r.left() - bound) <= 1, qPrintable(where));
+                break;
+            case EndsAtBound:
+                QVERIFY2(qAbs(r.right() + 1 - bound) <= 1, qPrintable(where));
+                break;
+            default:
+                break;
+            }
+            shown << r;
+        }
+        if (shown.size() == 2) {
+            const QRect &a = shown.at(0).left() < shown.at(1).left() ? shown.at(0) : shown.at(1);
+            const QRect &b = shown.at(0).left() < shown.at(1).left() ? shown.at(1) : shown.at(0);
+            QVERIFY2(a.right() + 2 < b.left(), "the labels run into each other");
+        }
+        QVERIFY(f.Y(1)->isHidden() == (texts.size() < 2));
     }
 
     void curveIsDrawnForEitherType()
