@@ -657,6 +657,10 @@ void MainMenu::openTopicWindow()
         if (tag == QString::number(i))
             index = i;
     }
+    // A topic clicked before its highlight ended leaves the highlight
+    // running; its ticks do nothing while the menu is away, so it stops here
+    // and a hover starts it afresh when the menu is back.
+    Timer11->SetEnabled(false);
     TopicFrm *w = Forms::topic(index);
     if (!w)
         return;
