@@ -10,9 +10,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -503,6 +506,34 @@ private slots:
         QCOMPARE(fx.messages.size(), std::size_t(2));
         QVERIFY(m.isVisible());
         QCOMPARE(fx.exits, 0);
+    }
+
+    void exitConfirmationIsAWindowOfTheMenu()
+    {
+        MainMenu &m = Forms::mainMenu();
+        m.Load();
+        m.show();
+        // Another window holds the focus, as a bare display may leave it.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QApplication::processEvents();
+        MessageBox::SetHandler({});
+        QWidget *parent = nullptr;
+        QWindow *owner = nullptr;
+        QTimer::singleShot(0, &m, [&]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            parent = box->parentWidget();
+            owner = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        m.Command1_Click();
+        QCOMPARE(parent, static_cast<QWidget *>(&m));
+        QCOMPARE(owner, m.windowHandle());
+        QCOMPARE(fx.exits, 0);
+        QVERIFY(m.isVisible());
     }
 
     void exitAnsweredYesEndsProgram()
