@@ -102,6 +102,11 @@ void TopicFrm::buildFrame()
     for (QPushButton *b : {Command1, Command2}) {
         b->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 8.25));
         b->setAutoDefault(false);
+        // Black reads on the teal face and on the red STOP alike; only the
+        // face changes with the button's meaning.
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::ButtonText, Qt::black);
+        b->setPalette(pal);
         SetBackColor(b, ButtonFace);
     }
 
@@ -161,10 +166,6 @@ void TopicFrm::SetBackColor(QPushButton *button, const QColor &color)
 {
     QPalette pal = button->palette();
     pal.setColor(QPalette::Button, color);
-    // Captions stay black on the light teal face and white on the red STOP.
-    pal.setColor(QPalette::ButtonText, color.lightness() > 110 && color != QColor(255, 0, 0)
-                                           ? QColor(Qt::black)
-                                           : QColor(Qt::white));
     button->setPalette(pal);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ClickLabel.h"
 #include "platform/Colors.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/FormTimer.h"
 #include "platform/LineControl.h"
@@ -348,7 +349,7 @@ void MainMenu::Command1_Click()
 bool MainMenu::Form_Unload()
 {
     const int answer = MessageBox::Show(QStringLiteral("Exiting Quillfen...Are you sure?"),
-                                        MessageBox::YesNo, QStringLiteral("Exit"));
+                                        MessageBox::YesNo, QStringLiteral("Exit"), this);
     if (answer != MessageBox::Yes)
         return false;
     endProgram();
@@ -361,6 +362,8 @@ void MainMenu::Command2_Click()
     about.Command2->setVisible(true);
     about.Command3->setVisible(true);
     about.move(frameGeometry().center() - about.rect().center());
+    // The box was made at start-up, before the menu.
+    Dialogs::KeepAbove(about, *this);
     about.exec();
 }
 
@@ -657,6 +660,10 @@ void MainMenu::openTopicWindow()
         if (tag == QString::number(i))
             index = i;
     }
+    // A topic clicked before its highlight ended leaves the highlight
+    // running; its ticks do nothing while the menu is away, so it stops here
+    // and a hover starts it afresh when the menu is back.
+    Timer11->SetEnabled(false);
     TopicFrm *w = Forms::topic(index);
     if (!w)
         return;

@@ -15,6 +15,7 @@
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,6 +193,54 @@ private slots:
         QCOMPARE(colourDuring, QColor(255, 0, 0));
         QCOMPARE(frm->EqText->TextBox()->toPlainText(), QStringLiteral("Mean = 2\nDONE.\n"));
         checkIdleButton();
+    }
+
+    void captionsAreBlackOnEveryFace_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("BACK") << "Command1" << false << "BACK";
+        QTest::newRow("SOLVE") << "Command2" << false << "SOLVE";
+        QTest::newRow("STOP on red") << "Command2" << true << "STOP";
+        QTest::newRow("BACK beside STOP") << "Command1" << true << "BACK";
+    }
+
+    void captionsAreBlackOnEveryFace()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, running);
+        QFETCH(QString, caption);
+        auto *b = frm->findChild<QPushButton *>(button);
+        QVERIFY(b);
+        QString text;
+        QColor captionColour;
+        QImage face;
+        auto look = [&]() {
+            text = b->text();
+            captionColour = b->palette().color(QPalette::ButtonText);
+            face = b->grab().toImage();
+        };
+        if (running) {
+            frm->request = [&](ProbeFrm &) { look(); };
+            frm->Command2_Click();
+        } else {
+            look();
+        }
+        QCOMPARE(text, caption);
+        QCOMPARE(captionColour, QColor(Qt::black));
+        // What is painted: the caption's strokes are the only near-black
+        // inside the button, whatever the face.
+        int dark = 0;
+        const QRect inner = face.rect().adjusted(3, 3, -3, -3);
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                const QColor c = face.pixelColor(x, y);
+                if (qMax(c.red(), qMax(c.green(), c.blue())) < 60)
+                    ++dark;
+            }
+        }
+        QVERIFY2(dark > 20, qPrintable(QStringLiteral("%1 dark pixels").arg(dark)));
     }
 
     void defaultRequestTypesOnlyDone()

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "platform/ClickLabel.h"
+#include "platform/Events.h"
 #include "platform/LineControl.h"
 #include "platform/PictureBox.h"
 #include "platform/ShapeControl.h"
@@ -9,9 +10,12 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -20,6 +24,9 @@ QColor rgb(int r, int g, int b)
 {
     return QColor(r, g, b);
 }
+
+const char *const TopicCaptions[5] = {"HISTOGRAM", "DISTRIBUTION", "CONTINUOUS",
+                                      "SIGNIFICANCE TEST", "DIFFERENCE"};
 
 } // namespace
 
@@ -356,6 +363,57 @@ private slots:
         QCOMPARE(m.CaptionLevel, 208);
     }
 
+    void hoverTimerRestsWhileATopicWindowIsOpen_data()
+    {
+        QTest::addColumn<int>("topic");
+        for (int i = 0; i < 5; ++i)
+            QTest::addRow("%s", TopicCaptions[i]) << i;
+    }
+
+    void hoverTimerRestsWhileATopicWindowIsOpen()
+    {
+        QFETCH(int, topic);
+        MainMenu &m = ShellFixture::readyMenu();
+        m.show();
+        // Clicked 0.3 s after the pointer reached the label: its highlight
+        // is a third of the way to magenta.
+        m.Label1_MouseMove(topic);
+        for (int i = 0; i < 3; ++i)
+            m.Timer11->Tick();
+        QVERIFY(m.Timer11->Enabled());
+        m.Label1_Click(topic);
+        ShellFixture::runOut(m.Timer13);
+        TopicFrm *w = Forms::topic(topic);
+        QVERIFY(w->isVisible());
+        QVERIFY(!m.Timer11->Enabled());
+        ShellFixture::runAnimations(m);
+        QVERIFY(!m.Timer11->Enabled());
+
+        // BACK: the window's closing animations run while it waits.
+        Events::SetYieldHook([w]() {
+            for (FormTimer *t : w->findChildren<FormTimer *>()) {
+                if (t->Enabled())
+                    t->Tick();
+            }
+        });
+        w->Command1_Click();
+        Events::SetYieldHook(nullptr);
+        QVERIFY(!w->isVisible());
+        QVERIFY(m.isVisible());
+        ShellFixture::runAnimations(m);
+        QVERIFY(m.MenuReady);
+
+        // The highlight works again, from blue, on any label.
+        const int other = (topic + 1) % 5;
+        m.Label1_MouseMove(other);
+        QVERIFY(m.Timer11->Enabled());
+        QCOMPARE(ShellFixture::runOut(m.Timer11), 9);
+        QCOMPARE(m.Label1(other)->ForeColor(), rgb(255, 0, 255));
+        m.Label1_MouseMove(topic);
+        QCOMPARE(ShellFixture::runOut(m.Timer11), 9);
+        QCOMPARE(m.Label1(topic)->ForeColor(), rgb(255, 0, 255));
+    }
+
     void welcomeIsRetypedEvenWhenItWasTheLastText()
     {
         // A click before any hover: the welcome text is still the last one
@@ -448,6 +506,34 @@ private slots:
         QCOMPARE(fx.messages.size(), std::size_t(2));
         QVERIFY(m.isVisible());
         QCOMPARE(fx.exits, 0);
+    }
+
+    void exitConfirmationIsAWindowOfTheMenu()
+    {
+        MainMenu &m = Forms::mainMenu();
+        m.Load();
+        m.show();
+        // Another window holds the focus, as a bare display may leave it.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QApplication::processEvents();
+        MessageBox::SetHandler({});
+        QWidget *parent = nullptr;
+        QWindow *owner = nullptr;
+        QTimer::singleShot(0, &m, [&]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            parent = box->parentWidget();
+            owner = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        m.Command1_Click();
+        QCOMPARE(parent, static_cast<QWidget *>(&m));
+        QCOMPARE(owner, m.windowHandle());
+        QCOMPARE(fx.exits, 0);
+        QVERIFY(m.isVisible());
     }
 
     void exitAnsweredYesEndsProgram()

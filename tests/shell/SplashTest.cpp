@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 // Catches what the About box asks the desktop to open.
 class UrlCatcher : public QObject
@@ -95,6 +96,27 @@ private slots:
             QVERIFY(!s.Timer1->Enabled());
             QVERIFY(m.isVisible());
         }
+    }
+
+    void aboutBoxIsAWindowOfTheMenu()
+    {
+        // Made at start-up, before the menu: it must still open above it.
+        frmSplash &s = Forms::splash();
+        s.show();
+        s.Timer1->Tick();
+        MainMenu &m = Forms::mainMenu();
+        QWindow *owner = nullptr;
+        bool ownWindow = false;
+        QTimer::singleShot(0, &s, [&]() {
+            ownWindow = s.isWindow() && s.windowHandle() != m.windowHandle();
+            owner = s.windowHandle() ? s.windowHandle()->transientParent() : nullptr;
+            s.Command2->click();
+        });
+        QTimer::singleShot(5000, &s, [&]() { s.hide(); });
+        m.Command2_Click();
+        QVERIFY(ownWindow);
+        QVERIFY(owner);
+        QCOMPARE(owner, m.windowHandle());
     }
 
     void closeBoxHidesLikeClose()
