@@ -10,6 +10,7 @@
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -291,6 +292,36 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("bc"));
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->toPlainText(), QStringLiteral("abc"));
+    }
+
+    void tabLeavesTheBox_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("lands");
+        QTest::newRow("Tab goes on to Print") << int(Qt::NoModifier) << "printCommand";
+        // Nothing stands before the box in this host: the focus wraps round.
+        QTest::newRow("Shift+Tab goes back") << int(Qt::ShiftModifier) << "Command1";
+    }
+
+    // Tab moves the focus out of the box, and the box still takes what is typed.
+    void tabLeavesTheBox()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(QString, lands);
+        host->show();
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host.get()));
+        PasteSafeTextEdit *box = eq->Text;
+        fillYellow(box, QStringLiteral("x = 1"));
+        box->moveCursor(QTextCursor::End);
+        box->setFocus();
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget()->objectName(), lands);
+        QCOMPARE(box->toPlainText(), QStringLiteral("x = 1"));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("2"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("x = 12"));
     }
 
     void longLineReadWhileTyped_data()
