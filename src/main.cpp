@@ -1,4 +1,5 @@
 #include "platform/Fonts.h"
+#include "platform/ProcessSignals.h"
 #include "shell/Forms.h"
 #include "shell/frmSplash.h"
 
@@ -41,6 +42,10 @@ void applyDarkLook(QApplication &app)
 
 int main(int argc, char **argv)
 {
+    // Before anything is written (font caches included): under a file-size
+    // limit a save that grows too large fails with its reason, and the
+    // student's work stays on screen.
+    ProcessSignals::FailWritesPastFileSizeLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillfen"));
     // The program ends only through the main menu's exit confirmation; a

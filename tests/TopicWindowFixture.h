@@ -8,8 +8,11 @@
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 
 // The start every topic-window test shares: fresh windows, instant typing and
 // pauses, manual timers, the shipped t table and message boxes that only
@@ -65,6 +68,22 @@ public:
         menu.QuestionTimer->Tag = EngineSentinel();
         menu.ProblemTimer->SetEnabled(false);
         menu.QuestionPanel = nullptr;
+    }
+
+    // Shows w's window active, gives w the focus and presses Tab on it as a
+    // student would; returns the widget that has the focus then.
+    static QWidget *tabFrom(QWidget *w)
+    {
+        QWidget *window = w->window();
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return nullptr;
+        w->setFocus();
+        if (QApplication::focusWidget() != w)
+            return nullptr;
+        QTest::keyClick(w, Qt::Key_Tab);
+        return QApplication::focusWidget();
     }
 
     void close()

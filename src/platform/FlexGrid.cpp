@@ -8,6 +8,9 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableWidget(parent)
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the window's next control, as from every other control;
+    // the arrow keys move between cells.
+    setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setDefaultSectionSize(64);
     connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
@@ -84,6 +87,29 @@ void FlexGrid::CentreCell(int r, int c)
     styleCell(r, c);
     if (QTableWidgetItem *it = item(r, c))
         it->setTextAlignment(Qt::AlignCenter);
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Keys keep off the header cells as clicks do: a move that would end on
+    // row 0 or column 0 ends on the nearest data cell, so Up on the first
+    // data row stays put and Home goes to the first data column.
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    if (!to.isValid() || !isFixed(to))
+        return to;
+    if (rowCount() < 2 || columnCount() < 2)
+        return QModelIndex();
+    return model()->index(qMax(1, to.row()), qMax(1, to.column()));
+}
+
+void FlexGrid::keyboardSearch(const QString &search)
+{
+    // Typing jumps to a cell that starts with the typed text; a header such
+    // as "0" is not one to land on.
+    const QModelIndex before = currentIndex();
+    QTableWidget::keyboardSearch(search);
+    if (currentIndex().isValid() && isFixed(currentIndex()))
+        setCurrentIndex(before);
 }
 
 void FlexGrid::styleCell(int r, int c)

@@ -38,6 +38,7 @@ EqTextControl::EqTextControl(QWidget *parent) : QWidget(parent)
     // The box is written one character at a time; an undo step per
     // character would only cost time and memory.
     Text->setUndoRedoEnabled(false);
+    Text->setTabChangesFocus(true); // Print, Copy and Save... are reached by Tab
     Text->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 9));
     // Tab stops every half inch, as a rich text box has them: the tables of
     // a worked solution are laid out for that.

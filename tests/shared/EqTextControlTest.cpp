@@ -3,6 +3,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
+#include "platform/ProcessSignals.h"
 #include "shared/EqTextControl.h"
 #include "shared/General.h"
 #include "shared/Print.h"
@@ -10,6 +11,7 @@
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -25,9 +27,13 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -180,29 +186,79 @@ private slots:
         QVERIFY(!QFile::exists(nextSaveName));
     }
 
-    void failedWriteLeavesTheExistingFileAlone()
+    void writePastTheFileSizeLimitFailsAndTheProgramLives_data()
     {
-        const QString target = path(QStringLiteral("existing.txt"));
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Save...") << "save";
+        QTest::newRow("Print to a PDF file") << "print";
+    }
+
+    // Under a file-size limit (ulimit -f 1) the write fails part way; the
+    // command reports it, the file that was there stays, and the program
+    // lives on. The command runs in a child that has set up the signal as the
+    // program does at start-up, so that a death by the limit's signal shows
+    // here as a failure rather than ending the tests.
+    void writePastTheFileSizeLimitFailsAndTheProgramLives()
+    {
+        QFETCH(QString, command);
+        const QString target =
+            path(command == QLatin1String("save") ? QStringLiteral("existing.txt")
+                                                  : QStringLiteral("existing.pdf"));
         {
             QFile f(target);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("the earlier solution\n");
         }
-        fillYellow(eq->TextBox(), QString(5000, QLatin1Char('x')));
-        // The write runs out of room part way: files may not grow past 100 bytes.
-        rlimit old{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-        rlimit small = old;
-        small.rlim_cur = 100;
-        auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString solution;
+        while (solution.size() < 1100)
+            solution += QStringLiteral("P(y = 3) = C(n, y)p^(y).q^(n-y) = 0.2508\n");
+        fillYellow(eq->TextBox(), solution);
         nextSaveName = target;
-        eq->Command1->click();
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
+        CommonDialogBox::SetPrinterHandler([target](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(target);
+            return true;
+        });
 
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains(target), qPrintable(messages.first()));
+        int report[2];
+        QCOMPARE(pipe(report), 0);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(report[0]);
+            std::signal(SIGXFSZ, SIG_DFL);
+            ProcessSignals::FailWritesPastFileSizeLimit();
+            rlimit small{};
+            getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &small);
+            (command == QLatin1String("save") ? eq->Command1 : eq->printCommand)->click();
+            const QByteArray said =
+                QString::number(messages.size()).toUtf8() + '\n' + messages.join(' ').toUtf8();
+            const ssize_t written = ::write(report[1], said.constData(), said.size());
+            _exit(written == said.size() ? 0 : 1);
+        }
+        ::close(report[1]);
+        QByteArray said;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, n);
+        ::close(report[0]);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        CommonDialogBox::SetPrinterHandler(nullptr);
+        QVERIFY2(!WIFSIGNALED(status),
+                 qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))));
+        QCOMPARE(WEXITSTATUS(status), 0);
+
+        // Printing has only to live through it; the save says why it failed.
+        if (command == QLatin1String("print"))
+            return;
+        const QString message = QString::fromUtf8(said);
+        QVERIFY2(message.startsWith(QLatin1String("1\n")), qPrintable(message));
+        QVERIFY2(message.contains(target), qPrintable(message));
+        QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(message));
         QCOMPARE(readAll(target), QByteArray("the earlier solution\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("existing")),
                  QStringList{QStringLiteral("existing.txt")});
@@ -291,6 +347,36 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("bc"));
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->toPlainText(), QStringLiteral("abc"));
+    }
+
+    void tabLeavesTheBox_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("lands");
+        QTest::newRow("Tab goes on to Print") << int(Qt::NoModifier) << "printCommand";
+        // Nothing stands before the box in this host: the focus wraps round.
+        QTest::newRow("Shift+Tab goes back") << int(Qt::ShiftModifier) << "Command1";
+    }
+
+    // Tab moves the focus out of the box, and the box still takes what is typed.
+    void tabLeavesTheBox()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(QString, lands);
+        host->show();
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host.get()));
+        PasteSafeTextEdit *box = eq->Text;
+        fillYellow(box, QStringLiteral("x = 1"));
+        box->moveCursor(QTextCursor::End);
+        box->setFocus();
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget()->objectName(), lands);
+        QCOMPARE(box->toPlainText(), QStringLiteral("x = 1"));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("2"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("x = 12"));
     }
 
     void longLineReadWhileTyped_data()

@@ -385,6 +385,19 @@ private slots:
         QVERIFY(!f.EqText->TextBox()->toPlainText().contains(QStringLiteral("99")));
     }
 
+    // Tab goes on from the grid to Add Col and from the solution box to Print.
+    void tabLeavesTheGridAndTheSolutionBox()
+    {
+        DiffFrm &f = fixture.open();
+        f.MSFlexGrid1->SetTextMatrix(1, 1, QStringLiteral("0.5"));
+        f.EqText->TextBox()->setPlainText(QStringLiteral("x = 1\n"));
+        QCOMPARE(DiffFixture::tabFrom(f.MSFlexGrid1), static_cast<QWidget *>(f.Command3));
+        QCOMPARE(DiffFixture::tabFrom(f.EqText->TextBox()),
+                 static_cast<QWidget *>(f.EqText->printCommand));
+        QCOMPARE(f.MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("0.5"));
+        QCOMPARE(f.EqText->TextBox()->toPlainText(), QStringLiteral("x = 1\n"));
+    }
+
     void deleteColumnsDownToTheLabels()
     {
         DiffFrm &f = fixture.open();

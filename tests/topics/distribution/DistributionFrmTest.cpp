@@ -238,6 +238,19 @@ private slots:
         QCOMPARE(g->TextMatrix(0, 2), QStringLiteral("1"));
     }
 
+    // Tab goes on from the grid to Add Col and from the solution box to Print.
+    void tabLeavesTheGridAndTheSolutionBox()
+    {
+        DistributionFrm &f = fixture.open();
+        f.MSFlexGrid1->SetTextMatrix(1, 1, QStringLiteral("0.5"));
+        f.EqText->TextBox()->setPlainText(QStringLiteral("x = 1\n"));
+        QCOMPARE(DistributionFixture::tabFrom(f.MSFlexGrid1), static_cast<QWidget *>(f.Command3));
+        QCOMPARE(DistributionFixture::tabFrom(f.EqText->TextBox()),
+                 static_cast<QWidget *>(f.EqText->printCommand));
+        QCOMPARE(f.MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("0.5"));
+        QCOMPARE(f.EqText->TextBox()->toPlainText(), QStringLiteral("x = 1\n"));
+    }
+
     void numbersAndProbabilityMakeTheQuestionsAvailable()
     {
         DistributionFrm &f = fixture.open();

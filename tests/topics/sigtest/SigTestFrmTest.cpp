@@ -165,6 +165,19 @@ private slots:
         QCOMPARE(g->item(0, 1)->textAlignment() & Qt::AlignHCenter, int(Qt::AlignHCenter));
     }
 
+    // Tab goes on from the grid to Add Col and from the solution box to Print.
+    void tabLeavesTheGridAndTheSolutionBox()
+    {
+        SigTestFrm &f = fixture.open();
+        f.MSFlexGrid1->SetTextMatrix(1, 1, QStringLiteral("0.5"));
+        f.EqText->TextBox()->setPlainText(QStringLiteral("x = 1\n"));
+        QCOMPARE(SigTestFixture::tabFrom(f.MSFlexGrid1), static_cast<QWidget *>(f.Command3));
+        QCOMPARE(SigTestFixture::tabFrom(f.EqText->TextBox()),
+                 static_cast<QWidget *>(f.EqText->printCommand));
+        QCOMPARE(f.MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("0.5"));
+        QCOMPARE(f.EqText->TextBox()->toPlainText(), QStringLiteral("x = 1\n"));
+    }
+
     void figuresEnableTheirBoxesAndTheHypotheses()
     {
         SigTestFrm &f = fixture.open();
