@@ -39,4 +39,24 @@ QFont Design(const QString &family, double points, bool bold)
     return f;
 }
 
+QFont SolutionText()
+{
+    // The solution box is narrow for the tables typed into it: a frequency
+    // row ends with a percentage such as "16.667%" at the fourth half-inch tab
+    // stop, and that must still fit beside the scroll bar. DejaVu's
+    // semi-condensed cut at 7.5 points fits it; the regular cut at 8.1 points
+    // does not. Horizontal hinting would round every advance up or down by the
+    // desktop's settings; without it the widths, and so the fit, are the same
+    // everywhere.
+    QFont f;
+    f.setFamily(QStringLiteral("DejaVu Sans"));
+    f.setStretch(QFont::SemiCondensed);
+    f.setPointSizeF(7.5);
+    // Stated, so that a bold parent (the box's frame has a bold caption) does
+    // not pass its weight on.
+    f.setBold(false);
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    return f;
+}
+
 } // namespace Fonts

@@ -39,7 +39,10 @@ EqTextControl::EqTextControl(QWidget *parent) : QWidget(parent)
     // character would only cost time and memory.
     Text->setUndoRedoEnabled(false);
     Text->setTabChangesFocus(true); // Print, Copy and Save... are reached by Tab
-    Text->setFont(Fonts::Design(QStringLiteral("MS Sans Serif"), 9));
+    Text->setFont(Fonts::SolutionText());
+    // The text starts at the box's edge, as in a rich text box: every pixel of
+    // the width goes to the rows of the tables.
+    Text->document()->setDocumentMargin(0);
     // Tab stops every half inch, as a rich text box has them: the tables of
     // a worked solution are laid out for that.
     Text->setTabStopDistance(48);

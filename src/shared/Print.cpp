@@ -34,7 +34,10 @@ bool PrintRichText(QTextEdit *box, QPrinter &printer, int leftMargin, int topMar
     std::unique_ptr<QTextDocument> doc(box->document()->clone());
     doc->documentLayout()->setPaintDevice(&printer);
     doc->setDocumentMargin(0);
+    // The box narrows its face to fit its width; the page has room for the
+    // face at its full width.
     QFont font = doc->defaultFont();
+    font.setStretch(QFont::Unstretched);
     font.setPointSizeF(14);
     doc->setDefaultFont(font);
     QTextCursor all(doc.get());
@@ -42,6 +45,7 @@ bool PrintRichText(QTextEdit *box, QPrinter &printer, int leftMargin, int topMar
     QTextCharFormat black;
     black.setForeground(QColor(Qt::black));
     black.setFontPointSize(14);
+    black.setFontStretch(QFont::Unstretched);
     all.mergeCharFormat(black);
     // With a page size the layout moves a line that would cross a page's
     // bottom to the next page, so every line lands on exactly one page.

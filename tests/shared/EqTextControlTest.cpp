@@ -457,7 +457,7 @@ private slots:
         const QImage page(path(QStringLiteral("look.png")));
         QVERIFY(!page.isNull());
 
-        int left = page.width(), top = page.height(), darkest = 255;
+        int left = page.width(), right = -1, top = page.height(), darkest = 255;
         QList<int> inkRows;
         for (int y = 0; y < page.height(); ++y) {
             bool ink = false;
@@ -469,6 +469,7 @@ private slots:
                 QVERIFY2(qAbs(c.red() - c.blue()) < 12 && qAbs(c.green() - c.blue()) < 12,
                          "printed ink is not black");
                 left = qMin(left, x);
+                right = qMax(right, x);
                 top = qMin(top, y);
                 darkest = qMin(darkest, c.red());
             }
@@ -491,6 +492,10 @@ private slots:
         // 14 pt: capitals about 10 pt high, lines about 16 pt apart.
         QVERIFY2(capHeight >= 18 && capHeight <= 22, qPrintable(QString::number(capHeight)));
         QVERIFY2(spacing >= 30 && spacing <= 37, qPrintable(QString::number(spacing)));
+        // In the full-width face, not the narrower one the box shows on
+        // screen: four capitals about 40 pt wide.
+        const int width = right - left + 1;
+        QVERIFY2(width >= 75 && width <= 83, qPrintable(QString::number(width)));
     }
 
     void emptySolutionPrintsOnePage()

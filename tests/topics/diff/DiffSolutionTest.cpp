@@ -1,10 +1,13 @@
 #include "DiffFixture.h"
+#include "SolutionBoxLayout.h"
 #include "TestRegistry.h"
 
 #include "shared/EqTextControl.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace {
@@ -140,6 +143,61 @@ private slots:
         QCOMPARE(f.Command2->text(), QStringLiteral("SOLVE"));
         QCOMPARE(TopicFrm::BackColor(f.Command2), TopicFrm::BackColor(f.Command1));
         QVERIFY(!f.RequestRunning());
+    }
+
+    void numberLinesStayOnOneLine_data()
+    {
+        QTest::addColumn<DiffInputs>("inputs");
+        QTest::addColumn<QStringList>("expected");
+
+        using F = DiffFixture;
+        QTest::newRow("two-digit sizes, 2.3456")
+            << F::make("26.75", "2.3456", "15", "24.5", "3.1416", "12")
+            << QStringList{"     y1 = 26.75, (s1)^2 = 2.3456, n1 = 15",
+                           "     y2 = 24.5, (s2)^2 = 3.1416, n2 = 12",
+                           blanks(17) + "14(2.3456) + 11(3.1416)",
+                           "t(n1+n2-2,a/2) = t(25,0.025) = 2.06"};
+        QTest::newRow("two-digit sizes, 23.45")
+            << F::make("26.75", "23.45", "99", "24.5", "23.45", "98")
+            << QStringList{"     y1 = 26.75, (s1)^2 = 23.45, n1 = 99",
+                           "     y2 = 24.5, (s2)^2 = 23.45, n2 = 98",
+                           blanks(17) + "98(23.45) + 97(23.45)",
+                           "t(n1+n2-2,a/2) = t(195,0.025) = 1.972"};
+        QTest::newRow("three-digit sizes, 2.3456, 1000 degrees of freedom")
+            << F::make("26.75", "2.3456", "600", "24.5", "2.3456", "402", "0.025")
+            << QStringList{"     y1 = 26.75, (s1)^2 = 2.3456, n1 = 600",
+                           "     y2 = 24.5, (s2)^2 = 2.3456, n2 = 402",
+                           blanks(17) + "599(2.3456) + 401(2.3456)",
+                           "t(n1+n2-2,a/2) = t(1000,0.0125) = 2.245"};
+        QTest::newRow("three-digit sizes, 23.45, 1000 degrees of freedom")
+            << F::make("126.75", "23.45", "600", "124.5", "23.45", "402", "0.025")
+            << QStringList{"     y1 = 126.75, (s1)^2 = 23.45, n1 = 600",
+                           "     y2 = 124.5, (s2)^2 = 23.45, n2 = 402",
+                           blanks(17) + "599(23.45) + 401(23.45)",
+                           "t(n1+n2-2,a/2) = t(1000,0.0125) = 2.245"};
+    }
+
+    // The given data of both groups, the numerator of the pooled variance and
+    // the critical value each fit the box's width beside its scroll bar.
+    void numberLinesStayOnOneLine()
+    {
+        QFETCH(DiffInputs, inputs);
+        QFETCH(QStringList, expected);
+        DiffFrm &f = fixture.open();
+        DiffFixture::enter(f, inputs);
+        f.Command2_Click();
+        QVERIFY(fixture.messages.isEmpty());
+        QTextEdit *box = f.EqText->TextBox();
+        SolutionBoxLayout::Show(box);
+        QVERIFY(box->verticalScrollBar()->isVisible());
+
+        const QList<QTextBlock> paragraphs = SolutionBoxLayout::Paragraphs(box);
+        const QList<int> lines{2, 4, 9, 26};
+        for (int i = 0; i < lines.size(); ++i) {
+            const QTextBlock line = paragraphs.at(lines.at(i) - 1);
+            QCOMPARE(line.text(), expected.at(i));
+            QVERIFY2(SolutionBoxLayout::DisplayLines(line) == 1, qPrintable(line.text()));
+        }
     }
 
     void refusalLeavesTheBoxEmpty_data()

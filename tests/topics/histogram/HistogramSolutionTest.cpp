@@ -1,4 +1,5 @@
 #include "HistogramFixture.h"
+#include "SolutionBoxLayout.h"
 #include "TestRegistry.h"
 
 #include "platform/PictureBox.h"
@@ -7,7 +8,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace {
@@ -159,6 +162,56 @@ private slots:
         QCOMPARE(got.size(), 9 + k + 4 + k + 4 + 1);
         QCOMPARE(got.at(got.size() - 2), QStringLiteral("DONE."));
         verifyIdle(f);
+    }
+
+    void tableRowsStayOnOneLine_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("k");
+        QTest::newRow("30 exam marks")
+            << "55,67,72,48,91,83,77,64,59,70,88,95,61,73,79,84,66,52,69,75,81,58,62,90,71,"
+               "68,76,85,63,74"
+            << 6;
+        // 100 to 999.7: bounds of three digits and three decimals, and
+        // percentages such as 1.833%.
+        QString readings;
+        for (int i = 0; i < 3000; ++i)
+            readings += QString::number(100 + 0.3 * i) + QLatin1Char(',');
+        QTest::newRow("3000 readings, 55 classes") << readings << 55;
+    }
+
+    // Every row of the frequency and the density table fits the box's width
+    // beside its scroll bar, and the rows of a table keep their columns in line.
+    void tableRowsStayOnOneLine()
+    {
+        QFETCH(QString, data);
+        QFETCH(int, k);
+        HistogramFrm &f = fixture.open();
+        f.Text1->setPlainText(data);
+        f.Command2_Click();
+        QTextEdit *box = f.EqText->TextBox();
+        SolutionBoxLayout::Show(box);
+        QVERIFY(box->verticalScrollBar()->isVisible());
+
+        const QList<QTextBlock> paragraphs = SolutionBoxLayout::Paragraphs(box);
+        int tables = 0;
+        for (int i = 0; i < paragraphs.size(); ++i) {
+            if (!paragraphs.at(i).text().startsWith(QStringLiteral("-----")))
+                continue;
+            ++tables;
+            QList<int> columns;
+            for (int r = 1; r <= k; ++r) {
+                const QTextBlock row = paragraphs.at(i + r);
+                const QString text = row.text();
+                QVERIFY2(text.startsWith(QString::number(r) + Blanks15), qPrintable(text));
+                QVERIFY2(SolutionBoxLayout::DisplayLines(row) == 1, qPrintable(text));
+                if (r == 1)
+                    columns = SolutionBoxLayout::TabColumns(row);
+                QCOMPARE(columns.size(), 2);
+                QVERIFY2(SolutionBoxLayout::TabColumns(row) == columns, qPrintable(text));
+            }
+        }
+        QCOMPARE(tables, 2);
     }
 
     void refusedDataLeaveAnEmptyBoxAndChart()
