@@ -484,7 +484,7 @@ void TopicFrm::Pause(bool watchesStop)
         // window: closing (or a request started since) ends it at once. The
         // Closing flag alone says nothing here: a window may run its reveal
         // backward while it stays open.
-        if (m_unloading || m_liveRequest != request)
+        if (RequestAbandoned(request))
             throw RuntimeError(RuntimeError::Stopped);
         // Rest in the event loop until the next event or the end of the pause.
         const int left = static_cast<int>((end - Events::Clock()) * 1000.0);

@@ -43,14 +43,14 @@ public:
     QString GetPopulationSD() const;
     // (y - mean) / SD; alternates y2, y1 when both bounds are given.
     QString GetZ();
+    // Both drawings yield as they go; one whose request has been abandoned,
+    // or whose window is closing, throws RuntimeError (Stopped) at its next
+    // yield and draws no more.
     // Clears the curve box and draws the axis and the standard normal curve.
     void DrawNormal();
     // Shades the area of the question between the z limits x and xx (xx only
     // with both bounds) and returns its probability, rounded.
     QString FindP(double x, double xx);
-    // Both drawings yield as they go; one whose request has been abandoned,
-    // or whose window is closing, throws RuntimeError (Stopped) at its next
-    // yield and draws no more.
     QString GetAnsN() const;
 
 private:
