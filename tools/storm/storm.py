@@ -43,6 +43,9 @@ def note(msg):
     print(line, flush=True)
 
 
+# Every 'type' ends xdotool's options with '--' before its text: a text that
+# begins with '-' ("-1", "-5,-10,3") would otherwise be read as an option and
+# nothing would be typed.
 def xdo(*args, timeout=10):
     try:
         return subprocess.run(['xdotool'] + [str(a) for a in args], env=ENV, timeout=timeout,
@@ -152,8 +155,8 @@ def settings(app, win, typing, step):
         note('settings dialog not found')
         return
     _, dx, dy, _, _ = dlg
-    xdo('mousemove', dx + 129, dy + 117, 'click', 1, 'key', 'ctrl+a', 'type', str(typing))
-    xdo('mousemove', dx + 129, dy + 145, 'click', 1, 'key', 'ctrl+a', 'type', str(step))
+    xdo('mousemove', dx + 129, dy + 117, 'click', 1, 'key', 'ctrl+a', 'type', '--', str(typing))
+    xdo('mousemove', dx + 129, dy + 145, 'click', 1, 'key', 'ctrl+a', 'type', '--', str(step))
     xdo('key', 'Return')
     time.sleep(0.3)
     log('SETTINGS typing=%s step=%s' % (typing, step))
@@ -194,11 +197,11 @@ def one_event(app, win):
     elif r < 0.84:
         t = rng.choice(TEXTS)
         pre = ['key', 'Tab'] if rng.random() < 0.5 else []
-        log('type %r pre=%s' % (t, pre)); xdo(*pre, 'type', '--delay', 8, t)
+        log('type %r pre=%s' % (t, pre)); xdo(*pre, 'type', '--delay', 8, '--', t)
     elif r < 0.88:
         t = rng.choice(TEXTS)
         log('clickType %d %d %r' % (px - x, py - y, t))
-        xdo('mousemove', px, py, 'click', 1, 'key', 'ctrl+a', 'type', '--delay', 8, t)
+        xdo('mousemove', px, py, 'click', 1, 'key', 'ctrl+a', 'type', '--delay', 8, '--', t)
     elif r < 0.91:
         c = rng.choice(CLIPS); sel = rng.choice(['clipboard', 'clipboard', 'primary'])
         log('clip %s %r' % (sel, c)); set_clip(c, sel)
