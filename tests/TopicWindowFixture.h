@@ -9,6 +9,7 @@
 #include "shell/MainMenu.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -84,6 +85,22 @@ public:
             return nullptr;
         QTest::keyClick(w, Qt::Key_Tab);
         return QApplication::focusWidget();
+    }
+
+    // Whether the window shows its title on black at the title's corners,
+    // clear of the letters, over the blue bar that lies under it.
+    static bool titleOnBlack(QWidget &window, const QWidget &title, const QWidget &bar)
+    {
+        if (!bar.geometry().contains(title.geometry()))
+            return false;
+        const QImage image = window.grab().toImage();
+        const QRect r = title.geometry();
+        for (const QPoint &p : {r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1),
+                                r.bottomLeft() + QPoint(1, -1)}) {
+            if (image.pixelColor(p) != QColor(Qt::black))
+                return false;
+        }
+        return true;
     }
 
     void close()

@@ -92,6 +92,13 @@ void TopicFrm::buildFrame()
     Label2->setFont(Fonts::Design(QStringLiteral("Times New Roman"), 18, true));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placeTwips(Label2, 840, 480, 2790, 390);
+    if (m_design.titleOnBlack) {
+        // The fade changes only the text colour; the plate stays black.
+        QPalette titlePal = Label2->palette();
+        titlePal.setColor(QPalette::Window, Qt::black);
+        Label2->setPalette(titlePal);
+        Label2->setAutoFillBackground(true);
+    }
 
     Command2 = new QPushButton(QStringLiteral("SOLVE"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

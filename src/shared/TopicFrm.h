@@ -37,6 +37,7 @@ public:
         int revealInterval = 100; // ms
         int revealEnd = 0;        // groups 0 .. revealEnd - 1
         bool revealOnLoad = true; // Form_Load starts Timer4
+        bool titleOnBlack = false; // the title stands on a black plate over the blue bar
     };
 
     explicit TopicFrm(const Design &design, QWidget *parent = nullptr);

@@ -30,6 +30,7 @@ TopicFrm::Design design()
     d.revealInterval = 10;
     d.revealEnd = 0;
     d.revealOnLoad = false;
+    d.titleOnBlack = true;
     return d;
 }
 
@@ -92,12 +93,6 @@ void HistogramFrm::buildControls()
     Picture1->SetFont(
         fittingFont(QStringLiteral("Liberation Sans Narrow"), 12, HelpText, Picture1->width() - 4));
     Timer10->SetHandler([this]() { Timer10_Timer(); });
-    // This title sits on a black plate over the blue bar; the fade changes
-    // only its text colour.
-    QPalette titlePal = Label2->palette();
-    titlePal.setColor(QPalette::Window, Qt::black);
-    Label2->setPalette(titlePal);
-    Label2->setAutoFillBackground(true);
     connect(Picture1, &PictureBox::mouseMoved, this, &HistogramFrm::Picture1_MouseMove);
 
     Label3 = new QLabel(QStringLiteral("Data"), this);

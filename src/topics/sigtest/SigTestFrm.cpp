@@ -30,6 +30,7 @@ TopicFrm::Design design()
     d.revealInterval = 100;
     d.revealEnd = 19;
     d.revealOnLoad = true;
+    d.titleOnBlack = true;
     return d;
 }
 

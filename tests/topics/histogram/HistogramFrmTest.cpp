@@ -1,4 +1,5 @@
 #include "HistogramFixture.h"
+#include "TopicWindowFixture.h"
 #include "TestRegistry.h"
 
 #include "platform/LineControl.h"
@@ -124,17 +125,10 @@ private slots:
     void titleHasABlackBackground()
     {
         HistogramFrm &f = fixture.open(false);
-        const QRect title = f.Label2->geometry();
-        QVERIFY(f.Shape1(0)->geometry().contains(title));
         for (int ticks = 0; ticks <= 26; ticks += 13) {
             for (int i = 0; i < 13 && ticks > 0; ++i)
                 f.Timer10->Tick();
-            const QImage image = f.grab().toImage();
-            // Corners of the label, clear of the letters.
-            for (const QPoint &p :
-                 {title.topLeft() + QPoint(1, 1), title.topRight() + QPoint(-1, 1),
-                  title.bottomLeft() + QPoint(1, -1)})
-                QCOMPARE(image.pixelColor(p), QColor(Qt::black));
+            QVERIFY(TopicWindowFixture::titleOnBlack(f, *f.Label2, *f.Shape1(0)));
         }
         QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(208, 208, 208));
     }

@@ -4,6 +4,7 @@
 #include "platform/Colors.h"
 #include "platform/FlexGrid.h"
 #include "platform/PictureBox.h"
+#include "platform/ShapeControl.h"
 #include "shared/InputPanel.h"
 #include "shell/MainMenu.h"
 
@@ -341,6 +342,20 @@ private slots:
         verifyBox(f.AlphaCombo, false);
         QCOMPARE(f.MSFlexGrid1->Rows(), 2);
         QCOMPARE(f.MSFlexGrid1->Cols(), 2);
+    }
+
+    // The title stands on black over the blue bar, through the fade and
+    // after it.
+    void titleHasABlackBackground()
+    {
+        SigTestFrm &f = fixture.open(false);
+        for (int ticks = 0; ticks <= 26; ticks += 13) {
+            for (int i = 0; i < 13 && ticks > 0; ++i)
+                f.Timer10->Tick();
+            QVERIFY(TopicWindowFixture::titleOnBlack(f, *f.Label2, *f.Shape1(0)));
+        }
+        QVERIFY(!f.Timer10->Enabled());
+        QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(208, 208, 208));
     }
 
     void revealShowsOneGroupPerTick()
