@@ -365,6 +365,7 @@ void Continuous::endIfAbandoned() const
 
 void Continuous::DrawNormal()
 {
+    endIfAbandoned();
     PictureBox &box = *m_form.Picture2;
     box.Cls();
     m_form.Y(0)->hide();
@@ -386,6 +387,7 @@ void Continuous::DrawNormal()
 
 QString Continuous::FindP(double x, double xx)
 {
+    endIfAbandoned();
     PictureBox &box = *m_form.Picture2;
     const float cx = scaleWidth(box) / 2;
     const float cy = scaleHeight(box) - scaleHeight(box) / 6;

@@ -56,7 +56,8 @@ public:
 private:
     double exponentOf(float y) const;
 
-    // Ends a drawing, after a yield, whose request no longer counts.
+    // Ends a drawing whose request no longer counts: asked before it draws
+    // anything (the line typed before it yields too) and after each yield.
     void endIfAbandoned() const;
 
     ContinuousFrm &m_form;

@@ -305,19 +305,22 @@ private slots:
 
     void backDuringTheDrawingLeavesNothingOnTheReopenedWindow_data()
     {
-        QTest::addColumn<bool>("duringShading");
+        QTest::addColumn<QString>("moment");
         QTest::addColumn<bool>("solveAgain");
-        QTest::newRow("during the shading, then a new request") << true << true;
-        QTest::newRow("during the shading, reopened only") << true << false;
-        QTest::newRow("during the curve, reopened only") << false << false;
+        QTest::newRow("during the shading, then a new request") << "shading" << true;
+        QTest::newRow("during the shading, reopened only") << "shading" << false;
+        QTest::newRow("during the curve, reopened only") << "curve" << false;
+        QTest::newRow("just before the shading, then a new request") << "before shading" << true;
+        QTest::newRow("just before the shading, reopened only") << "before shading" << false;
     }
 
-    // BACK while a request draws, the window opened again at once and perhaps
-    // a new request worked there before the old drawing would have ended: the
+    // BACK while a request draws, or at the last yield of the line typed
+    // before its shading, the window opened again at once and perhaps a new
+    // request worked there before the old drawing would have gone on: the
     // picture is that of a clean window with the same request, pixel for pixel.
     void backDuringTheDrawingLeavesNothingOnTheReopenedWindow()
     {
-        QFETCH(bool, duringShading);
+        QFETCH(QString, moment);
         QFETCH(bool, solveAgain);
         // The old request shades all of [-4, 4], the new one [-4, -1].
         const In oldRequest = In::normal("0", "1", "-4");
@@ -329,13 +332,32 @@ private slots:
             f.Command2->click();
         };
 
+        // The yield of the old request after which its shading begins: the
+        // bound label stands from the shading's first strips on.
+        int lastYieldBeforeShading = 0;
+        if (moment == QLatin1String("before shading")) {
+            ContinuousFrm &probe = fixture.open();
+            ContinuousFixture::enter(probe, oldRequest);
+            int yields = 0;
+            Events::SetYieldHook([&]() {
+                if (probe.RequestRunning() && probe.Y(0)->isHidden())
+                    lastYieldBeforeShading = ++yields;
+            });
+            probe.Command2->click();
+            QVERIFY(!probe.Y(0)->isHidden());
+            QVERIFY(lastYieldBeforeShading > 0);
+        }
+
         ContinuousFrm &clean = fixture.open();
         work(clean);
         const QImage expected = clean.Picture2->grab().toImage();
         const QStringList expectedLines = typedLines(clean);
+        const bool expectedLabelShown = !clean.Y(0)->isHidden();
+        const QString expectedLabel = clean.Y(0)->text();
 
         ContinuousFrm &f = fixture.open();
         ContinuousFixture::enter(f, oldRequest);
+        int yields = 0;
         int drawingYields = 0;
         bool reopened = false;
         Events::SetYieldHook([&]() {
@@ -345,11 +367,19 @@ private slots:
                 f.Timer10->Tick();
             if (reopened || !f.RequestRunning())
                 return;
-            // The curve is drawn before anything is typed; the shading once
-            // the bound label stands.
-            const bool drawing =
-                duringShading ? !f.Y(0)->isHidden() : f.EqText->TextBox()->toPlainText().isEmpty();
-            if (!drawing || ++drawingYields < 200)
+            ++yields;
+            bool now = false;
+            if (moment == QLatin1String("before shading")) {
+                now = yields == lastYieldBeforeShading;
+            } else {
+                // The curve is drawn before anything is typed; the shading
+                // once the bound label stands.
+                const bool drawing = moment == QLatin1String("shading")
+                                         ? !f.Y(0)->isHidden()
+                                         : f.EqText->TextBox()->toPlainText().isEmpty();
+                now = drawing && ++drawingYields >= 200;
+            }
+            if (!now)
                 return;
             reopened = true;
             f.Command1->click();
@@ -364,6 +394,9 @@ private slots:
         QCOMPARE(typedLines(f), expectedLines);
         QCOMPARE(f.Command2->text(), QStringLiteral("SOLVE"));
         QVERIFY(!f.RequestRunning());
+        QCOMPARE(!f.Y(0)->isHidden(), expectedLabelShown);
+        if (expectedLabelShown)
+            QCOMPARE(f.Y(0)->text(), expectedLabel);
         QVERIFY(f.Picture2->grab().toImage() == expected);
     }
 
