@@ -5,6 +5,7 @@
 #include "Typer.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeFile.h"
 #include "shell/Forms.h"
 #include "shell/MainMenu.h"
 
@@ -14,7 +15,6 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextEdit>
 
 using FormGeometry::Px;
@@ -87,29 +87,7 @@ void EqTextControl::Command1_Click()
         return;
     const QString fileName = dialog.FileName;
     Typer::JoinLines();
-    // QSaveFile writes beside the target and renames at the end, so a failed
-    // write leaves a file that was there before as it was.
-    QSaveFile file(fileName);
-    QString reason;
-    // Unbuffered, so that a write that runs out of room fails here with its
-    // own reason; a failed buffered flush would still be committed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        reason = file.errorString();
-    } else {
-        const QByteArray data = Text->toPlainText().toUtf8();
-        qint64 done = 0;
-        while (done < data.size()) {
-            const qint64 n = file.write(data.constData() + done, data.size() - done);
-            if (n <= 0) {
-                reason = file.errorString();
-                file.cancelWriting();
-                break;
-            }
-            done += n;
-        }
-        if (reason.isEmpty() && !file.commit())
-            reason = file.errorString();
-    }
+    const QString reason = SafeFile::Write(fileName, Text->toPlainText().toUtf8());
     if (!reason.isEmpty()) {
         MessageBox::Show(QStringLiteral("The solution could not be saved to \"%1\": %2")
                              .arg(QFileInfo(fileName).absoluteFilePath(), reason));
@@ -130,10 +108,25 @@ void EqTextControl::printCommand_Click()
     if (!Forms::mainMenu().CommonDialog.ShowPrinter(window(), printer))
         return;
     Typer::JoinLines();
-    if (!PrintRichText(Text, printer, 1440, 1440, 1440, 1440)) {
+    const QString file = printer.outputFileName();
+    bool printed = false;
+    QString reason;
+    if (file.isEmpty()) {
+        printed = PrintRichText(Text, printer, 1440, 1440, 1440, 1440);
+    } else {
+        // Printed to a file as the solution is saved: a write that fails part
+        // way is reported, and the file that was there is kept.
+        QByteArray pdf;
+        printed = PrintRichTextToPdf(Text, printer, pdf, 1440, 1440, 1440, 1440);
+        if (printed)
+            reason = SafeFile::Write(file, pdf);
+    }
+    if (!printed) {
         MessageBox::Show(QStringLiteral("The solution could not be printed on \"%1\".")
-                             .arg(printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                     : printer.outputFileName()));
+                             .arg(file.isEmpty() ? printer.printerName() : file));
+    } else if (!reason.isEmpty()) {
+        MessageBox::Show(QStringLiteral("The solution could not be printed to \"%1\": %2")
+                             .arg(QFileInfo(file).absoluteFilePath(), reason));
     }
 }
 

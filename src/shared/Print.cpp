@@ -1,7 +1,9 @@
 #include "Print.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,15 +14,16 @@
 #include <memory>
 #include <vector>
 
-bool PrintRichText(QTextEdit *box, QPrinter &printer, int leftMargin, int topMargin,
+bool PrintRichText(QTextEdit *box, QPagedPaintDevice &device, int leftMargin, int topMargin,
                    int rightMargin, int bottomMargin)
 {
     // Margins are measured from the paper's edges, while the painter's origin
     // is the corner of the printable area: take the printer's offset off.
-    const double dpi = printer.resolution();
+    const int dpi = device.logicalDpiY();
     auto toDevice = [dpi](int twips) { return twips * dpi / 1440.0; };
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    const QPageLayout pageLayout = device.pageLayout();
+    const QRectF paper = pageLayout.fullRectPixels(dpi);
+    const QRectF printable = pageLayout.paintRectPixels(dpi);
     const double offsetX = printable.left() - paper.left();
     const double offsetY = printable.top() - paper.top();
     const QRectF body(QPointF(toDevice(leftMargin) - offsetX, toDevice(topMargin) - offsetY),
@@ -32,7 +35,7 @@ bool PrintRichText(QTextEdit *box, QPrinter &printer, int leftMargin, int topMar
     // Lay out a copy for the printer, so the box on screen keeps its yellow
     // text and its layout.
     std::unique_ptr<QTextDocument> doc(box->document()->clone());
-    doc->documentLayout()->setPaintDevice(&printer);
+    doc->documentLayout()->setPaintDevice(&device);
     doc->setDocumentMargin(0);
     // The box narrows its face to fit its width; the page has room for the
     // face at its full width.
@@ -78,13 +81,13 @@ bool PrintRichText(QTextEdit *box, QPrinter &printer, int leftMargin, int topMar
     }
 
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
     painter.setPen(Qt::black);
     std::size_t next = 0;
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
-            printer.newPage();
+            device.newPage();
         painter.save();
         painter.translate(body.left(), body.top() - page * pageHeight);
         for (; next < lines.size() && lines[next].page == page; ++next)
@@ -92,4 +95,19 @@ bool PrintRichText(QTextEdit *box, QPrinter &printer, int leftMargin, int topMar
         painter.restore();
     }
     return painter.end();
+}
+
+bool PrintRichTextToPdf(QTextEdit *box, const QPrinter &printer, QByteArray &pdf, int leftMargin,
+                        int topMargin, int rightMargin, int bottomMargin)
+{
+    pdf.clear();
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setCreator(printer.creator());
+    writer.setTitle(printer.docName());
+    return PrintRichText(box, writer, leftMargin, topMargin, rightMargin, bottomMargin);
 }

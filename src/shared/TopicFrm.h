@@ -34,9 +34,9 @@ public:
         QString title; // Label2's caption, e.g. "DISTRIBUTIONS"
         bool hasGrid = false;
         Reveal reveal = Reveal::None;
-        int revealInterval = 100; // ms
-        int revealEnd = 0;        // groups 0 .. revealEnd - 1
-        bool revealOnLoad = true; // Form_Load starts Timer4
+        int revealInterval = 100;  // ms
+        int revealEnd = 0;         // groups 0 .. revealEnd - 1
+        bool revealOnLoad = true;  // Form_Load starts Timer4
         bool titleOnBlack = false; // the title stands on a black plate over the blue bar
     };
 

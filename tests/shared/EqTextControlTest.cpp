@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -48,6 +49,15 @@ QByteArray readAll(const QString &path)
 QString withoutBlanks(QString s)
 {
     return s.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The text of a PDF file, as a reader takes it out.
+QString pdfText(const QString &file)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput());
 }
 
 // A solution typed the way the typewriter does it: yellow, in the box's font.
@@ -92,10 +102,7 @@ class EqTextControlTest : public QObject
         const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
         const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(infoText);
         *pages = m.hasMatch() ? m.captured(1).toInt() : -1;
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-        text.waitForFinished();
-        return QString::fromUtf8(text.readAllStandardOutput());
+        return pdfText(file);
     }
 
 private slots:
@@ -189,18 +196,23 @@ private slots:
     void writePastTheFileSizeLimitFailsAndTheProgramLives_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::newRow("Save...") << "save";
-        QTest::newRow("Print to a PDF file") << "print";
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("Save...") << "save" << true;
+        QTest::newRow("Print to a PDF file") << "print" << true;
+        QTest::newRow("Print to a PDF file, no limit") << "print" << false;
     }
 
     // Under a file-size limit (ulimit -f 1) the write fails part way; the
-    // command reports it, the file that was there stays, and the program
-    // lives on. The command runs in a child that has set up the signal as the
-    // program does at start-up, so that a death by the limit's signal shows
-    // here as a failure rather than ending the tests.
+    // command reports it, the file that was there stays, no half-written
+    // file is left, and the program lives on. Without the limit the same
+    // print replaces the file with a whole PDF. The command runs in a child
+    // that has set up the signal as the program does at start-up, so that a
+    // death by the limit's signal shows here as a failure rather than ending
+    // the tests.
     void writePastTheFileSizeLimitFailsAndTheProgramLives()
     {
         QFETCH(QString, command);
+        QFETCH(bool, limited);
         const QString target =
             path(command == QLatin1String("save") ? QStringLiteral("existing.txt")
                                                   : QStringLiteral("existing.pdf"));
@@ -228,10 +240,12 @@ private slots:
             ::close(report[0]);
             std::signal(SIGXFSZ, SIG_DFL);
             ProcessSignals::FailWritesPastFileSizeLimit();
-            rlimit small{};
-            getrlimit(RLIMIT_FSIZE, &small);
-            small.rlim_cur = 1024;
-            setrlimit(RLIMIT_FSIZE, &small);
+            if (limited) {
+                rlimit small{};
+                getrlimit(RLIMIT_FSIZE, &small);
+                small.rlim_cur = 1024;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
             (command == QLatin1String("save") ? eq->Command1 : eq->printCommand)->click();
             const QByteArray said =
                 QString::number(messages.size()).toUtf8() + '\n' + messages.join(' ').toUtf8();
@@ -251,17 +265,24 @@ private slots:
                  qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))));
         QCOMPARE(WEXITSTATUS(status), 0);
 
-        // Printing has only to live through it; the save says why it failed.
-        if (command == QLatin1String("print"))
-            return;
         const QString message = QString::fromUtf8(said);
+        // QSaveFile's half-written file would be named after the target.
+        const QString name = QFileInfo(target).fileName();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(name), QStringList{name});
+        if (!limited) {
+            QCOMPARE(message, QStringLiteral("0\n"));
+            const QByteArray pdf = readAll(target);
+            QVERIFY(pdf.startsWith("%PDF-"));
+            QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+            QCOMPARE(withoutBlanks(pdfText(target)), withoutBlanks(solution));
+            return;
+        }
         QVERIFY2(message.startsWith(QLatin1String("1\n")), qPrintable(message));
-        QVERIFY2(message.contains(target), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1Char('"') + target + QLatin1Char('"')),
+                 qPrintable(message));
         QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
                  qPrintable(message));
         QCOMPARE(readAll(target), QByteArray("the earlier solution\n"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("existing")),
-                 QStringList{QStringLiteral("existing.txt")});
     }
 
     void copyReplacesTheClipboard_data()
@@ -496,6 +517,45 @@ private slots:
         // screen: four capitals about 40 pt wide.
         const int width = right - left + 1;
         QVERIFY2(width >= 75 && width <= 83, qPrintable(QString::number(width)));
+    }
+
+    // A print to a file is made in memory before it is written; its pages
+    // are those that printing straight into the file draws.
+    void printToAFileGivesThePagesOfADirectPrint()
+    {
+        QString solution;
+        for (int i = 1; i <= 60; ++i)
+            solution += QStringLiteral("%1\t[%2, %3)\t%4\t16.667%\n")
+                            .arg(i)
+                            .arg(i * 7)
+                            .arg(i * 7 + 7)
+                            .arg(i % 9);
+        fillYellow(eq->TextBox(), solution);
+        int pages = 0;
+        printToPdf(path(QStringLiteral("command.pdf")), &pages);
+        QCOMPARE(pages, 2);
+        QVERIFY(messages.isEmpty());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(QStringLiteral("direct.pdf")));
+        QVERIFY(PrintRichText(eq->TextBox(), printer, 1440, 1440, 1440, 1440));
+
+        const auto render = [this](const QString &name) {
+            QProcess pdftoppm;
+            pdftoppm.start(QStringLiteral("pdftoppm"),
+                           {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                            path(name + QStringLiteral(".pdf")), path(name)});
+            pdftoppm.waitForFinished();
+            QList<QImage> images;
+            for (const QString &png :
+                 QDir(dir.path())
+                     .entryList({name + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+                images << QImage(path(png));
+            return images;
+        };
+        const QList<QImage> direct = render(QStringLiteral("direct"));
+        QCOMPARE(direct.size(), 2);
+        QVERIFY(render(QStringLiteral("command")) == direct);
     }
 
     void emptySolutionPrintsOnePage()
