@@ -1,6 +1,6 @@
 #include "HistogramFixture.h"
-#include "TopicWindowFixture.h"
 #include "TestRegistry.h"
+#include "TopicWindowFixture.h"
 
 #include "platform/LineControl.h"
 #include "platform/PictureBox.h"
