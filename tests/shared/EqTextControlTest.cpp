@@ -105,6 +105,22 @@ class EqTextControlTest : public QObject
         return pdfText(file);
     }
 
+    // The pages of a PDF file as a reader draws them, at dpi dots per inch.
+    QList<QImage> renderPages(const QString &pdf, int dpi) const
+    {
+        const QString prefix = QFileInfo(pdf).completeBaseName();
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
+                                                    QStringLiteral("-png"), pdf, path(prefix)});
+        pdftoppm.waitForFinished();
+        QList<QImage> pages;
+        for (const QString &png :
+             QDir(dir.path())
+                 .entryList({prefix + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+            pages << QImage(path(png));
+        return pages;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -470,12 +486,9 @@ private slots:
         printToPdf(pdf, &pages);
         QCOMPARE(pages, 1);
         // 144 dots per inch: two dots to the point.
-        QProcess render;
-        render.start(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
-                      QStringLiteral("-singlefile"), pdf, path(QStringLiteral("look"))});
-        QVERIFY(render.waitForFinished());
-        const QImage page(path(QStringLiteral("look.png")));
+        const QList<QImage> rendered = renderPages(pdf, 144);
+        QCOMPARE(rendered.size(), 1);
+        const QImage page = rendered.first();
         QVERIFY(!page.isNull());
 
         int left = page.width(), right = -1, top = page.height(), darkest = 255;
@@ -540,22 +553,9 @@ private slots:
         printer.setOutputFileName(path(QStringLiteral("direct.pdf")));
         QVERIFY(PrintRichText(eq->TextBox(), printer, 1440, 1440, 1440, 1440));
 
-        const auto render = [this](const QString &name) {
-            QProcess pdftoppm;
-            pdftoppm.start(QStringLiteral("pdftoppm"),
-                           {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                            path(name + QStringLiteral(".pdf")), path(name)});
-            pdftoppm.waitForFinished();
-            QList<QImage> images;
-            for (const QString &png :
-                 QDir(dir.path())
-                     .entryList({name + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
-                images << QImage(path(png));
-            return images;
-        };
-        const QList<QImage> direct = render(QStringLiteral("direct"));
+        const QList<QImage> direct = renderPages(path(QStringLiteral("direct.pdf")), 72);
         QCOMPARE(direct.size(), 2);
-        QVERIFY(render(QStringLiteral("command")) == direct);
+        QVERIFY(renderPages(path(QStringLiteral("command.pdf")), 72) == direct);
     }
 
     void emptySolutionPrintsOnePage()
